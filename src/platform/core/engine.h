@@ -1,0 +1,151 @@
+#pragma once
+// The engine: scenes, the fixed tick, routines, timed calls, random numbers, the wall clock and the
+// subsystems that plug into the tick. One engine is current at a time; tests make their own.
+//
+// One tick, in this order:
+//   systems' BeforeUpdate (input) -> pending scene load -> Start of new components -> Update -> timed calls -> routines
+//   -> systems' AfterUpdate (tweens, clips) -> LateUpdate -> systems' AfterLateUpdate (trails, audio)
+//   -> freeing destroyed objects -> systems' EndOfTick (the frame's store commit, input reset)
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/clock.h"
+#include "platform/core/object.h"
+#include "platform/core/random.h"
+#include "platform/core/routine.h"
+#include "platform/core/scene.h"
+#include "platform/core/timers.h"
+
+namespace vc {
+
+// A subsystem that takes part in each tick. Lower `order` runs first within a phase.
+class EngineSystem {
+ public:
+  virtual ~EngineSystem() = default;
+  virtual int order() const { return 0; }
+  virtual void BeforeUpdate() {}
+  virtual void AfterUpdate() {}
+  virtual void AfterLateUpdate() {}
+  virtual void EndOfTick() {}
+  // The application is closing: flush what must not be lost.
+  virtual void Shutdown() {}
+};
+
+struct EngineOptions {
+  uint64_t seed = 1;
+  std::shared_ptr<Clock> clock;  // the system clock when empty
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& current();
+  static bool exists();
+
+  SceneManager& scenes() { return scenes_; }
+  RoutineScheduler& routines() { return routines_; }
+  Timers& timers() { return timers_; }
+  Rng& playRandom() { return play_; }
+  Rng& decorRandom() { return decor_; }
+  Clock& clock() { return *clock_; }
+  void SetClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
+
+  // The subsystem of type T, made on first use.
+  template <class T>
+  T& Get() {
+    auto it = systems_.find(typeid(T));
+    if (it != systems_.end()) return static_cast<T&>(*it->second);
+    auto owned = std::make_unique<T>();
+    T& ref = *owned;
+    Register(typeid(T), std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* Find() {
+    auto it = systems_.find(typeid(T));
+    return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+  // Installs a subsystem made elsewhere (a backend), replacing any of the same type.
+  template <class T>
+  T& Install(std::unique_ptr<T> system) {
+    T& ref = *system;
+    Register(typeid(T), std::move(system));
+    return ref;
+  }
+
+  // One fixed step of 1/60 s times the time scale.
+  void Tick();
+  void Tick(int count) {
+    for (int i = 0; i < count; ++i) Tick();
+  }
+
+  // Application events, broadcast to every live component.
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  bool focused() const { return focused_; }
+  // Asks the main loop to stop; OnApplicationQuit is sent by Shutdown.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Sends OnApplicationQuit, lets the systems flush, and unloads every scene. Safe to call twice.
+  void Shutdown();
+
+  // Time, as the Time class reads it.
+  double time = 0, unscaledTime = 0;
+  float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+  int64_t frameCount = 0;
+
+  // Lifecycle plumbing used by GameObject and Scene.
+  void Activate(Component& c);
+  void Deactivate(Component& c);
+
+ private:
+  void Register(std::type_index type, std::unique_ptr<EngineSystem> system);
+  template <class F>
+  void ForEachLive(F&& f);
+  void RunStarts();
+  void Broadcast(void (*call)(Component&));
+
+  SceneManager scenes_;
+  RoutineScheduler routines_;
+  Timers timers_;
+  Rng play_, decor_;
+  std::shared_ptr<Clock> clock_;
+  std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+  std::vector<EngineSystem*> ordered_;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+  Engine* previous_ = nullptr;
+};
+
+// Finds the first active object's component of type T in the loaded scenes; null when none.
+template <class T>
+T* FindObjectOfType() {
+  for (Scene* s : Engine::current().scenes().loaded())
+    for (GameObject* o : s->objects())
+      if (o->activeInHierarchy())
+        if (T* t = o->GetComponent<T>()) return t;
+  return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+  std::vector<T*> out;
+  for (Scene* s : Engine::current().scenes().loaded())
+    for (GameObject* o : s->objects())
+      if (o->activeInHierarchy())
+        for (T* t : o->GetComponents<T>()) out.push_back(t);
+  return out;
+}
+// The first object of that name in the loaded scenes, active or not; null when none.
+GameObject* FindObject(std::string_view name);
+
+}  // namespace vc
