@@ -29,3 +29,16 @@ struct UiDrawList {
 };
 
 }  // namespace vc
+
+#include <functional>
+
+#include "platform/core/engine.h"
+
+namespace vc {
+
+// The renderer draws, over the 3-D picture of each frame, what this builder puts in the list (the UI).
+struct OverlayHook : EngineSystem {
+  std::function<void(UiDrawList&, int width, int height)> build;
+};
+
+}  // namespace vc
