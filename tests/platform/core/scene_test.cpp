@@ -170,3 +170,29 @@ TEST(TransformTest, EulerConventionsAndHierarchy) {
 
 }  // namespace
 }  // namespace vc
+
+#include "platform/core/template.h"
+
+namespace vc {
+namespace {
+
+TEST(TemplateTest, EachCopyIsANewTreePlacedInTheActiveScene) {
+  Engine engine;
+  engine.scenes().Register("A", [](Scene&) {});
+  engine.scenes().Load("A");
+  Template fielder = [](Scene& s, Transform* parent) {
+    GameObject* root = s.CreateObject("fielder", parent);
+    s.CreateObject("hand", &root->transform())->AddComponent<Probe>("hand");
+    return root;
+  };
+  GameObject* a = Instantiate(fielder, Vec3(1, 0, 2), EulerToQuat({0, 90, 0}));
+  GameObject* b = Instantiate(fielder);
+  ASSERT_NE(a, b);
+  EXPECT_NEAR(a->transform().position().z, 2, 1e-6);
+  EXPECT_NE(a->transform().Find("hand"), nullptr);
+  EXPECT_EQ(engine.scenes().active()->objects().size(), 4u);
+  EXPECT_EQ(Instantiate(Template{}), nullptr);
+}
+
+}  // namespace
+}  // namespace vc
