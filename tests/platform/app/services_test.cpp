@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <net/if.h>
@@ -11,6 +12,7 @@
 
 #include "platform/app/services.h"
 #include "platform/core/engine.h"
+#include "platform/sdl/keep_awake.h"
 #include "support/temp_dir.h"
 
 namespace vc {
@@ -108,6 +110,18 @@ TEST(AppTest, QuitKeepAwakeAndTheVersion) {
 
   EXPECT_EQ(App::platform(), "linux");
   EXPECT_EQ(std::count(App::version().begin(), App::version().end(), '.'), 2);
+}
+
+TEST(AppTest, KeepAwakeHoldsOffTheScreenSaver) {
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  InstallKeepAwake();
+  App::KeepAwake(true);
+  EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+  App::KeepAwake(false);
+  EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+  App::SetKeepAwakeHook(nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(AppTest, SigtermBecomesAQuitRequestInsteadOfEndingTheProcess) {
