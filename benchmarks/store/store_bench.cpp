@@ -1,19 +1,21 @@
 // One frame's save: a saved-match sized protected text written and committed with its tick. The store lives
 // under the temporary folder ($TMPDIR picks the disk to measure).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/core/engine.h"
 #include "platform/store/data_store.h"
 #include "platform/store/prefs.h"
-#include "support/temp_dir.h"
 
 namespace vc {
 namespace {
 
 void FrameSave(benchmark::State& state) {
-  test::TempDir dir;
+  std::string dir = (std::filesystem::temp_directory_path() / "vc-bench-XXXXXX").string();
   Engine engine;
-  if (!engine.Get<DataStore>().Open(dir.path()).ok()) {
+  if (!::mkdtemp(dir.data()) || !engine.Get<DataStore>().Open(dir).ok()) {
     state.SkipWithError("the store did not open");
     return;
   }
@@ -26,6 +28,8 @@ void FrameSave(benchmark::State& state) {
     engine.Tick();
   }
   state.SetBytesProcessed(state.iterations() * state.range(0));
+  engine.Get<DataStore>().Close();
+  std::filesystem::remove_all(dir);
 }
 BENCHMARK(FrameSave)->Arg(20 * 1024)->Unit(benchmark::kMicrosecond);
 
