@@ -49,8 +49,9 @@ class MixerBackend : public AudioBackend {
   }
 
   void Start(VoiceId voice, const AudioClip& clip, float volume, bool loop) override {
+    if (!Prepare(clip)) return;  // a clip loaded before this backend came
     auto chunk = chunks_.find(clip.file());
-    int channel = chunk == chunks_.end() ? -1 : Mix_GroupAvailable(-1);
+    int channel = Mix_GroupAvailable(-1);
     if (channel < 0) return;  // every channel busy: this voice stays silent
     Mix_Volume(channel, MixVolume(volume));
     if (Mix_PlayChannel(channel, chunk->second, loop ? -1 : 0) < 0) return;

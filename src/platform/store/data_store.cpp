@@ -39,9 +39,7 @@ StoreOpenResult DataStore::Fail(StoreOpenResult::Status status, std::string mess
 
 StoreOpenResult DataStore::Open(const std::string& dataDir, const std::string& vfs) {
   Close();
-  plain_ = {};
-  sealed_ = {};
-  unreadable_.clear();
+  ForgetAll();
   failures_ = 0;
   dir_ = ResolveDataDir(dataDir);
   vfs_ = vfs;
@@ -164,10 +162,14 @@ bool DataStore::KeyLost(size_t failed, std::string& error) {
     if (!WriteKeyFile(keyPath, key, error)) return false;
     sealer_->SetKey(key);
   }
+  ForgetAll();
+  return OpenDb(error) == DbOpen::ok;
+}
+
+void DataStore::ForgetAll() {
   plain_ = {};
   sealed_ = {};
   unreadable_.clear();
-  return OpenDb(error) == DbOpen::ok;
 }
 
 void DataStore::Close() {

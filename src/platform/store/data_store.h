@@ -87,6 +87,7 @@ class DataStore : public EngineSystem {
   size_t LoadSealed();  // the number of rows that failed their check
   bool SetAsideDb(const std::string& why);
   bool KeyLost(size_t failed, std::string& error);
+  void ForgetAll();
   bool Commit();
   bool WriteTable(const Table& t, Shelf shelf);
   void ClearDirty();
