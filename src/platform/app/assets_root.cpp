@@ -14,7 +14,8 @@ const std::string& AssetsRoot() {
     std::error_code ec;
     fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
     for (int up = 0; up <= 3 && !ec && !dir.empty(); ++up, dir = dir.parent_path()) {
-      if (fs::is_directory(dir / "assets", ec)) return (dir / "assets").string();
+      std::error_code missing;
+      if (fs::is_directory(dir / "assets", missing)) return (dir / "assets").string();
       if (dir == dir.root_path()) break;
     }
     Log::Warn("no assets folder found near the executable; using ./assets");

@@ -58,6 +58,7 @@ class Graphic : public Component {
   Vec4 stateTint{1, 1, 1, 1};
 
   virtual void Populate(UiMesh& mesh, const UiNode& node) = 0;
+  RectTransform* rectTransform() const { return gameObject().GetComponent<RectTransform>(); }
 
  protected:
   Vec4 DrawColor(const UiNode& node) const { return color * stateTint * Vec4(1, 1, 1, node.alpha); }
