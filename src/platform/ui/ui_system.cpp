@@ -101,6 +101,13 @@ void WalkChildren(const UiNode parent, Vec2 pixels, std::vector<UiNode>& out) {
   }
 }
 
+// Where the primary pointer went down this tick.
+Vec2 PressStart(Vec2 now) {
+  if (Input::touchCount() == 0) return now;
+  Touch t = Input::GetTouch(0);
+  return t.phase == TouchPhase::began ? t.position - t.deltaPosition : now;
+}
+
 }  // namespace
 
 std::string_view ControlKindName(ControlKind kind) {
@@ -181,7 +188,11 @@ void UiSystem::BeforeUpdate() {
   overUi_ = hit >= 0;
   Selectable* under = hit >= 0 ? Above<Selectable>(nodes[hit].object) : nullptr;
   if (Input::GetMouseButtonDown(0)) {
-    PointerDown(pos, hit >= 0 ? &nodes[hit] : nullptr, under);
+    // Moves that came in the same tick as the press have already carried the pointer on: press where it began.
+    Vec2 start = PressStart(pos);
+    int at = start == pos ? hit : Hit(nodes, start, pixels);
+    PointerDown(start, at >= 0 ? &nodes[at] : nullptr, at >= 0 ? Above<Selectable>(nodes[at].object) : nullptr);
+    if (start != pos) PointerMove(pos);
   } else if (Input::GetMouseButton(0) && held_) {
     PointerMove(pos);
   }
