@@ -24,7 +24,6 @@ class Component;
 class GameObject;
 class Scene;
 class Transform;
-class RectTransform;
 class Routine;
 struct RoutineHandle;
 struct TimerHandle;

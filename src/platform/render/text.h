@@ -28,9 +28,13 @@ class TextRasterizer {
   virtual bool HasGlyphs(std::string_view font, std::string_view utf8) = 0;
 };
 
-// The rasteriser in use; set by the backend at start.
+// The rasteriser in use; set by the backend at start. Without one, text measures and renders empty (logged once).
 TextRasterizer& Text();
 void SetTextRasterizer(std::unique_ptr<TextRasterizer> rasterizer);
 bool HasTextRasterizer();
+
+// The file of a font family: assets/fonts/<family>.ttf or .otf, else the system's copy of the Bebas Neue and
+// Roboto families; empty when there is none.
+std::string FontPath(std::string_view family);
 
 }  // namespace vc
