@@ -7,6 +7,7 @@
 
 namespace vc {
 
+// After linear, the curves come in families of three (in, out, in-out) in the order of ease.cpp's table.
 enum class Ease : unsigned char {
   linear,
   inSine,
