@@ -122,7 +122,8 @@ void TweenCore::Kill(TweenState& t, bool complete) {
 
 int TweenCore::Kill(const Object& target, TweenFamily family, std::optional<TweenKind> kind, bool complete) {
   int n = 0;
-  for (size_t i = 0; i < tweens_.size(); ++i) {
+  size_t count = tweens_.size();  // tweens started by the completions run are not this call's to end
+  for (size_t i = 0; i < count; ++i) {
     TweenState* t = tweens_[i].get();
     if (!t || !t->alive() || t->target != &target || t->family != family) continue;
     if (kind && t->kind != *kind) continue;
