@@ -191,38 +191,35 @@ void Animation::Advance(float dt) {
   }
 }
 
+void Animation::Blend::Add(const ClipChannel& ch, float at, float w) {
+  if (!ch.position.empty()) position = glm::mix(position, vc::Sample(ch.position, at), w / (positionWeight += w));
+  if (!ch.scale.empty()) scale = glm::mix(scale, vc::Sample(ch.scale, at), w / (scaleWeight += w));
+  if (!ch.rotation.empty()) {
+    Quat q = vc::Sample(ch.rotation, at);
+    rotationWeight += w;
+    rotation = rotationWeight == w ? q : glm::slerp(rotation, q, w / rotationWeight);
+  }
+}
+
+// Weights below 1 in all keep part of the pose the bone already has.
+void Animation::Blend::ApplyTo(Transform& t) const {
+  if (positionWeight > 0) t.SetLocalPosition(glm::mix(t.localPosition(), position, std::min(positionWeight, 1.f)));
+  if (scaleWeight > 0) t.SetLocalScale(glm::mix(t.localScale(), scale, std::min(scaleWeight, 1.f)));
+  if (rotationWeight > 0)
+    t.SetLocalRotation(rotationWeight >= 1 ? rotation : glm::slerp(t.localRotation(), rotation, rotationWeight));
+}
+
 void Animation::Sample() {
   blend_.assign(bones_.size(), Blend{});
   for (auto& s : states_) {
     if (!s->enabled_ || s->weight_ <= 0) continue;
     const Clip& clip = s->clip();
-    float at = clip.LocalTime(s->time), w = s->weight_;
-    for (size_t i = 0; i < clip.channels().size(); ++i) {
-      if (s->bones_[i] < 0) continue;
-      const ClipChannel& ch = clip.channels()[i];
-      Blend& b = blend_[s->bones_[i]];
-      if (!ch.position.empty())
-        b.position = glm::mix(b.position, vc::Sample(ch.position, at), w / (b.positionWeight += w));
-      if (!ch.scale.empty()) b.scale = glm::mix(b.scale, vc::Sample(ch.scale, at), w / (b.scaleWeight += w));
-      if (!ch.rotation.empty()) {
-        Quat q = vc::Sample(ch.rotation, at);
-        b.rotationWeight += w;
-        b.rotation = b.rotationWeight == w ? q : glm::slerp(b.rotation, q, w / b.rotationWeight);
-      }
-    }
+    float at = clip.LocalTime(s->time);
+    for (size_t i = 0; i < clip.channels().size(); ++i)
+      if (s->bones_[i] >= 0) blend_[s->bones_[i]].Add(clip.channels()[i], at, s->weight_);
   }
-  // Weights below 1 in all keep part of the pose the bone already has.
-  for (size_t i = 0; i < bones_.size(); ++i) {
-    const Blend& b = blend_[i];
-    if (bones_[i].life.expired()) continue;
-    Transform& t = *bones_[i].transform;
-    if (b.positionWeight > 0)
-      t.SetLocalPosition(glm::mix(t.localPosition(), b.position, std::min(b.positionWeight, 1.f)));
-    if (b.scaleWeight > 0) t.SetLocalScale(glm::mix(t.localScale(), b.scale, std::min(b.scaleWeight, 1.f)));
-    if (b.rotationWeight > 0)
-      t.SetLocalRotation(b.rotationWeight >= 1 ? b.rotation
-                                               : glm::slerp(t.localRotation(), b.rotation, b.rotationWeight));
-  }
+  for (size_t i = 0; i < bones_.size(); ++i)
+    if (!bones_[i].life.expired()) blend_[i].ApplyTo(*bones_[i].transform);
 }
 
 void Animation::OnEnable() { Engine::current().Get<AnimationSystem>().Add(*this); }

@@ -90,10 +90,13 @@ class Animation : public Component {
     Transform* transform;
     std::weak_ptr<Lifetime> life;
   };
+  // A bone's pose summed over the clips that show, by weight.
   struct Blend {
     Vec3 position{0}, scale{1};
     Quat rotation{1, 0, 0, 0};
     float positionWeight = 0, rotationWeight = 0, scaleWeight = 0;
+    void Add(const ClipChannel& channel, float at, float weight);
+    void ApplyTo(Transform& t) const;
   };
   AnimationState* Find(std::string_view name);
   int BoneOf(const std::string& path);

@@ -79,6 +79,18 @@ float Clip::LocalTime(double playing) const {
   }
 }
 
+void Clip::Marks(double event, double lo, double hi, std::vector<double>& out) const {
+  if (wrap_ == WrapMode::once || wrap_ == WrapMode::clampForever) return out.push_back(event);
+  // Once a period from the first mark on; a ping-pong clip also meets it on the way back.
+  double period = wrap_ == WrapMode::loop ? length_ : 2.0 * length_;
+  bool back = wrap_ == WrapMode::pingPong && event > 0 && event < length_;
+  for (double first : {event, 2.0 * length_ - event}) {
+    double k = std::max(0.0, std::floor((lo - kClipTimeSlack - first) / period));
+    for (int n = 0; n < 64 && first + k * period <= hi + kClipTimeSlack; ++n, ++k) out.push_back(first + k * period);
+    if (!back) break;
+  }
+}
+
 std::vector<size_t> Clip::EventsCrossed(double from, double to, bool includeFrom) const {
   bool forward = to >= from;
   // Shifted by the slack in the direction of play, so that a mark met within it is met once.
@@ -88,29 +100,16 @@ std::vector<size_t> Clip::EventsCrossed(double from, double to, bool includeFrom
     return forward ? (at > from + shift && at <= to + shift) : (at < from + shift && at >= to + shift);
   };
   std::vector<std::pair<double, size_t>> hits;
-  // A looping clip's event recurs once a period, from its first mark on; a ping-pong one also on the way back.
-  double period = wrap_ == WrapMode::loop ? length_ : 2.0 * length_;
-  auto recurring = [&](double first, size_t i) {
-    double k = std::max(0.0, std::floor((std::min(from, to) - kClipTimeSlack - first) / period));
-    for (int n = 0; n < 64; ++n, ++k) {
-      double at = first + k * period;
-      if (at > std::max(from, to) + kClipTimeSlack) break;
-      if (inside(at)) hits.push_back({at, i});
-    }
-  };
+  std::vector<double> marks;
   for (size_t i = 0; i < events_.size(); ++i) {
-    double e = events_[i].time;
-    if (wrap_ == WrapMode::once || wrap_ == WrapMode::clampForever) {
-      if (inside(e)) hits.push_back({e, i});
-      continue;
-    }
-    recurring(e, i);
-    if (wrap_ == WrapMode::pingPong && e > 0 && e < length_) recurring(2.0 * length_ - e, i);
+    marks.clear();
+    Marks(events_[i].time, std::min(from, to), std::max(from, to), marks);
+    for (double at : marks)
+      if (inside(at)) hits.push_back({at, i});
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [forward](auto& a, auto& b) { return forward ? a.first < b.first : a.first > b.first; });
   std::vector<size_t> out;
-  out.reserve(hits.size());
   for (auto& h : hits) out.push_back(h.second);
   return out;
 }

@@ -79,6 +79,9 @@ class Clip {
   std::vector<size_t> EventsCrossed(double from, double to, bool includeFrom) const;
 
  private:
+  // The playing times between lo and hi (and a little around) at which an event's time is met.
+  void Marks(double event, double lo, double hi, std::vector<double>& out) const;
+
   std::string name_;
   float length_;
   WrapMode wrap_;

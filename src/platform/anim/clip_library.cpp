@@ -96,7 +96,9 @@ bool ClipLibrary::LoadFile(const std::string& path) {
     bool named = j.is_object() && j.contains("name") && j["name"].is_string();
     std::string label = named ? "\"" + j["name"].get<std::string>() + "\"" : fmt::format("#{}", i + 1);
     try {
-      if (!Add(ReadClip(j))) return false;
+      auto clip = ReadClip(j);
+      if (Find(clip->name())) throw BadClip("defined twice");
+      Add(clip);
     } catch (const std::exception& e) {  // our own faults and the JSON library's type errors
       Log::Error("{}: clip {}: {}", path, label, e.what());
       return false;

@@ -97,7 +97,7 @@ std::function<void()> Completion(Reader& r, const TweenValue& v) {
 
 struct Timing {
   float time = 1, speed = 0, delay = 0;
-  Ease ease;
+  Ease ease = Ease::linear;
   int loops = 1;
   LoopType loopType = LoopType::restart;
   bool unscaled = false;

@@ -33,10 +33,10 @@ enum class LoopType : uint8_t {
 enum class TweenFamily : uint8_t { fluent, table };
 enum class TweenKind : uint8_t { move, rotate, scale, value, other };
 
-// What a tween changes. Begin reads the start values; Apply sets the state at an eased progress (0 is the
-// start, 1 the end, values beyond for overshooting curves).
-// Begin may also set the tween's duration (a duration given as a speed needs the start value). Rewind is
-// called when a restarting loop begins again; ChangeEnd gives a vector track a new end, false elsewhere.
+// What a tween changes. Begin reads the start values (and may set the duration, when it was given as a
+// speed); Apply sets the state at an eased progress (0 the start, 1 the end, beyond for overshooting
+// curves); Rewind is called when a restarting loop begins again; ChangeEnd gives a vector track a new
+// end and is false on other tracks.
 struct TweenState;
 class TweenTrack {
  public:

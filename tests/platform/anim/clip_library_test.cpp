@@ -21,10 +21,8 @@ TEST(ClipTest, WrapModesMapTimesAndUnrollEvents) {
     std::vector<size_t> events;  // 0 at 0.25 s, 1 at 1 s (the end)
   };
   const Case cases[] = {
-      {WrapMode::once, 0, 1, true, {0, 1}},
-      {WrapMode::once, 0.25, 1, false, {1}},
-      {WrapMode::once, 1, 0, false, {0}},
-      {WrapMode::loop, 0, 2.3, false, {0, 1, 0, 1, 0}},
+      {WrapMode::once, 0, 1, true, {0, 1}},         {WrapMode::once, 0.25, 1, false, {1}},
+      {WrapMode::once, 1, 0, false, {0}},           {WrapMode::loop, 0, 2.3, false, {0, 1, 0, 1, 0}},
       {WrapMode::loop, 2.3, 1.1, false, {0, 1, 0}},  // 2.25, 2 and 1.25 on the way back
       {WrapMode::pingPong, 0, 2, false, {0, 1, 0}},  // 0.25 out, 1 at the turn, 1.75 on the way back
       {WrapMode::pingPong, 1.9, 1.6, false, {0}},
@@ -57,7 +55,7 @@ struct ClipLibraryTest : ::testing::Test {
   }
   Engine engine;
   ClipLibrary& library = engine.Get<ClipLibrary>();
-  std::string dir = ::testing::TempDir() + "clips_test";
+  std::string dir = ::testing::TempDir() + "clips_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(ClipLibraryTest, LoadsClipsFromAFolder) {
@@ -116,7 +114,7 @@ TEST_F(ClipLibraryTest, FaultsNameTheFileAndTheClip) {
   Log::ClearRecent();
   std::string twice = Write("twice.json", R"({"clips": [{"name": "run", "frames": 2}, {"name": "run", "frames": 3}]})");
   EXPECT_FALSE(library.LoadFile(twice));
-  EXPECT_NE(Log::Recent().find("clip \"run\" is defined twice"), std::string::npos);
+  EXPECT_NE(Log::Recent().find(twice + ": clip \"run\": defined twice"), std::string::npos) << Log::Recent();
   EXPECT_FALSE(library.LoadFile(dir + "/missing.json"));
   EXPECT_FALSE(library.LoadFolder(dir + "/nowhere"));
 }
