@@ -74,8 +74,8 @@ class Mesh {
   uint64_t version() const { return version_; }
 
   // Backend bookkeeping: only the drawing backend touches these.
-  std::unique_ptr<GpuMesh> gpu;
-  uint64_t gpuVersion = 0;
+  mutable std::unique_ptr<GpuMesh> gpu;
+  mutable uint64_t gpuVersion = 0;
 
  private:
   Bounds bounds_;

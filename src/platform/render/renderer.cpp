@@ -44,7 +44,8 @@ std::optional<BlobShadow> BlobUnder(const Bounds& b) {
   Vec3 size = b.size();
   if (std::max(size.x, size.z) > kBlobCasterSize || b.max.y < 0) return std::nullopt;
   float height = std::max(b.min.y, 0.0f);
-  float fade = 1 - height / (std::max(size.y, 0.5f) * 3);
+  // Fades out as the caster rises: by 6 m for a ball, later for taller things.
+  float fade = 1 - height / std::max(size.y * 3, 6.0f);
   if (fade <= 0) return std::nullopt;
   Vec3 c = b.center();
   return BlobShadow{{c.x, 0, c.z}, 0.55f * std::max(size.x, size.z) + 0.05f, fade};
@@ -207,6 +208,7 @@ void Renderer::Render() {
     }
     stats_.cameras = static_cast<int>(cameras.size());
   }
+  ResolveScene();
   if (OverlayHook* hook = Engine::current().Find<OverlayHook>(); hook && hook->build) {
     UiDrawList list;
     hook->build(list, width_, height_);

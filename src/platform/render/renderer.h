@@ -46,6 +46,8 @@ class Renderer {
   virtual void DrawShadowMap(const ShadowView&) {}
   virtual void DrawCamera(const CameraView&) {}
   virtual void DrawWithoutCamera() {}
+  // The 3-D picture is complete: put it in the window.
+  virtual void ResolveScene() {}
   virtual void DrawOverlay(const UiDrawList&) {}
   virtual void EndFrame() {}
 
