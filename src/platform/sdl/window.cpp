@@ -199,7 +199,12 @@ void AskForContext() {
 
 OpenedWindow OpenWindow(const WindowOptions& o) {
   const char* noDisplay = "No display: set DISPLAY or run under a desktop";
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, o.offscreen ? "offscreen" : "");
+  // Offscreen asks for that driver whatever the environment says; a window takes what the environment gives.
+  if (o.offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(std::string(noDisplay) + " (" + SDL_GetError() + ")");
