@@ -41,6 +41,13 @@ float Clamp01(float v);
 // A colour from hexadecimal text, "#RRGGBB" or "#RRGGBBAA" (the '#' may be left out); false on bad text.
 bool ColorFromHex(const char* text, Vec4& out);
 
+// A half-line from `origin` along `direction` (of length 1).
+struct Ray {
+  Vec3 origin{0, 0, 0};
+  Vec3 direction{0, 0, 1};
+  Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }

@@ -1,5 +1,7 @@
 #include "platform/gl/texture_gl.h"
 
+#include <algorithm>
+
 #include "platform/core/log.h"
 
 namespace vc::gl {
@@ -14,6 +16,29 @@ bool CheckError(const char* where) {
 }
 
 namespace {
+
+// From GL_EXT_texture_filter_anisotropic, which ES 3.0 leaves optional.
+constexpr GLenum kMaxAnisotropy = 0x84FE;
+constexpr GLenum kMaxAnisotropyLimit = 0x84FF;
+
+// How much anisotropic filtering mip-mapped textures get: 1 when the extension is missing.
+float Anisotropy() {
+  static float amount = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+      if (name && std::string(name) == "GL_EXT_texture_filter_anisotropic") {
+        float limit = 1;
+        glGetFloatv(kMaxAnisotropyLimit, &limit);
+        return std::min(limit, 8.0f);
+      }
+    }
+    return 1.0f;
+  }();
+  return amount;
+}
+
 GLuint Compile(GLenum kind, const std::string& source, const char* name) {
   GLuint s = glCreateShader(kind);
   std::string full = "#version 300 es\nprecision highp float;\nprecision highp int;\n" + source;
@@ -68,7 +93,10 @@ GLuint Upload(Texture& texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
   bool mips = texture.filter() == TextureFilter::trilinear;
-  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mips) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    if (Anisotropy() > 1) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, Anisotropy());
+  }
   GLint minFilter = texture.filter() == TextureFilter::nearest ? GL_NEAREST
                     : mips                                     ? GL_LINEAR_MIPMAP_LINEAR
                                                                : GL_LINEAR;
