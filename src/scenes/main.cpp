@@ -1,5 +1,12 @@
+// Velmoran Cricket: opens the window and plays until the player quits or the system asks it to stop.
+
 #include <cstdio>
 
+#include "platform/app/application.h"
+#include "platform/app/services.h"
+#include "platform/core/clock.h"
+#include "platform/sdl/window.h"
+#include "scenes/game.h"
 #include "scenes/options.h"
 
 int main(int argc, char** argv) {
@@ -8,5 +15,26 @@ int main(int argc, char** argv) {
     std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
     return parsed.exitCode;
   }
+  const vc::Options& options = *parsed.options;
+  vc::App::InstallSignalHandlers();
+
+  vc::WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.fullscreen = options.fullscreen;
+  vc::OpenedWindow opened = vc::OpenWindow(window);
+  if (!opened.backend) {
+    std::fprintf(stderr, "Velmoran Cricket cannot start: %s\n", opened.error.c_str());
+    return 1;
+  }
+  uint64_t seed = options.seedGiven ? options.seed : static_cast<uint64_t>(vc::SystemClock().UnixSecondsNow());
+  vc::Application app(std::move(opened.backend), {.seed = seed, .clock = nullptr});
+  vc::GameStart start = vc::StartGame(app, options, true);
+  if (!start.ok) {
+    std::fprintf(stderr, "Velmoran Cricket cannot start: %s\n", start.error.c_str());
+    return 1;
+  }
+  app.shouldStop = [] { return vc::App::TerminationRequested(); };
+  app.Run();
   return 0;
 }

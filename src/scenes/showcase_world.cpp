@@ -1,7 +1,8 @@
-#include "render_demo/demo_scene.h"
+#include "scenes/showcase_world.h"
 
 #include <cmath>
 
+#include "platform/anim/animation.h"
 #include "platform/core/engine.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -12,7 +13,7 @@
 #include "platform/render/text_mesh.h"
 #include "platform/render/trail.h"
 
-namespace vc::demo {
+namespace vc {
 namespace {
 
 uint8_t Clamp8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f)); }
@@ -151,24 +152,56 @@ enum Bone {
   kBones
 };
 
-class Swing : public Component {
- public:
-  std::vector<Transform*> bones;
-  float phase = 0;
-  void Update() override {
-    float t = Time::time() * 3 + phase;
-    auto turn = [&](Bone b, Vec3 e) { bones[b]->SetLocalEulerAngles(e); };
-    turn(armL, {std::sin(t) * 45, 0, 8});
-    turn(armR, {-std::sin(t) * 45, 0, -8});
-    turn(foreL, {-30 - std::sin(t) * 25, 0, 0});
-    turn(foreR, {-30 + std::sin(t) * 25, 0, 0});
-    turn(thighL, {-std::sin(t) * 35, 0, 0});
-    turn(thighR, {std::sin(t) * 35, 0, 0});
-    turn(shinL, {20 + std::cos(t) * 20, 0, 0});
-    turn(shinR, {20 - std::cos(t) * 20, 0, 0});
-    turn(spine, {0, std::sin(t) * 10, 0});
+constexpr const char* kBoneNames[kBones] = {"pelvis", "spine", "chest",  "neck",  "head",  "armL",
+                                            "foreL",  "handL", "armR",   "foreR", "handR", "thighL",
+                                            "shinL",  "footL", "thighR", "shinR", "footR"};
+
+// The path of a bone below the figure's object, as clips name it.
+std::string BonePath(const Transform* bone, const Transform* root) {
+  std::string path;
+  for (const Transform* t = bone; t && t != root; t = t->parent())
+    path = t->gameObject().name() + (path.empty() ? "" : "/" + path);
+  return path;
+}
+
+// A loop of gentle weight shifts, and a full stroke: the shoulders wind up, the arms come through and finish high.
+void AddFigureClips(Animation& anim, const std::vector<Transform*>& bones, const Transform* root) {
+  auto key = [&](Clip& c, Bone b, float frame, Vec3 euler) {
+    c.Channel(BonePath(bones[b], root)).AddRotation(frame / kClipFramesPerSecond, EulerToQuat(euler));
+  };
+  auto idle = std::make_shared<Clip>("idle", 48 / kClipFramesPerSecond, WrapMode::loop);
+  for (float f : {0.0f, 24.0f, 48.0f}) {
+    float s = f == 24 ? 1.0f : -1.0f;
+    key(*idle, spine, f, {0, 4 * s, 0});
+    key(*idle, armL, f, {-10 + 4 * s, 0, 10});
+    key(*idle, armR, f, {-10 - 4 * s, 0, -10});
+    key(*idle, foreL, f, {-20, 0, 0});
+    key(*idle, foreR, f, {-20, 0, 0});
+    key(*idle, thighL, f, {-4 * s, 0, 0});
+    key(*idle, thighR, f, {4 * s, 0, 0});
   }
-};
+  auto stroke = std::make_shared<Clip>("stroke", 40 / kClipFramesPerSecond, WrapMode::once);
+  const struct {
+    float frame;
+    float spineYaw, armPitch, armYaw, forePitch, knee;
+  } poses[] = {{0, 0, -10, 0, -20, 0},
+               {10, -35, -70, -40, -40, 15},
+               {18, 10, 20, 10, -10, 25},
+               {26, 45, -80, 50, -50, 10},
+               {40, 0, -10, 0, -20, 0}};
+  for (const auto& p : poses) {
+    key(*stroke, spine, p.frame, {0, p.spineYaw, 0});
+    key(*stroke, armL, p.frame, {p.armPitch, p.armYaw, 10});
+    key(*stroke, armR, p.frame, {p.armPitch, p.armYaw, -10});
+    key(*stroke, foreL, p.frame, {p.forePitch, 0, 0});
+    key(*stroke, foreR, p.frame, {p.forePitch, 0, 0});
+    key(*stroke, thighL, p.frame, {-p.knee, 0, 0});
+    key(*stroke, shinL, p.frame, {p.knee * 1.5f, 0, 0});
+  }
+  anim.AddClip(idle);
+  anim.AddClip(stroke);
+  anim.Play("idle");
+}
 
 GameObject* Figure(Scene& s, const char* name, Vec3 at, float yaw, Vec4 shirt, float phase) {
   GameObject* root = s.CreateObject(name);
@@ -181,7 +214,7 @@ GameObject* Figure(Scene& s, const char* name, Vec3 at, float yaw, Vec4 shirt, f
   std::vector<Transform*> bones(kBones);
   for (int b = 0; b < kBones; ++b) {
     Transform* p = parent[b] < 0 ? &root->transform() : bones[parent[b]];
-    bones[b] = &s.CreateObject("bone", p)->transform();
+    bones[b] = &s.CreateObject(kBoneNames[b], p)->transform();
     bones[b]->SetLocalPosition(rest[b] - (parent[b] < 0 ? Vec3(0) : rest[parent[b]]));
   }
   auto mesh = std::make_shared<Mesh>();
@@ -214,9 +247,9 @@ GameObject* Figure(Scene& s, const char* name, Vec3 at, float yaw, Vec4 shirt, f
   r->materials[0]->doubleSided = true;  // the tubes' ends are open
   r->bones = bones;
   r->BindToCurrentPose();
-  auto* swing = root->AddComponent<Swing>();
-  swing->bones = bones;
-  swing->phase = phase;
+  auto* anim = root->AddComponent<Animation>();
+  AddFigureClips(*anim, bones, &root->transform());
+  anim->GetState("idle")->time = phase;
   // A name on the back, read from behind.
   GameObject* label = s.CreateObject("name", bones[chest]);
   label->transform().SetLocalPosition({0, 0.02f, -0.2f});
@@ -255,7 +288,7 @@ void Trees(Scene& s) {
 
 }  // namespace
 
-void BuildScene(Scene& s) {
+void BuildShowcaseWorld(Scene& s) {
   RenderSettings& rs = RenderSettings::current();
   rs.shadowDistance = 70;
 
@@ -271,11 +304,6 @@ void BuildScene(Scene& s) {
   pitch->castShadows = false;
   pitch->transform().SetLocalScale({1, 1, 1});
 
-  Solid(s, "red box", MakeBox({1, 1, 1}), Lit("red", {0.85f, 0.12f, 0.1f, 1}, 0.6f), {-4, 0.5f, 3});
-  Solid(s, "blue box", MakeBox({1.5f, 0.6f, 1.5f}), Lit("blue", {0.15f, 0.3f, 0.8f, 1}, 0.5f), {4.5f, 0.3f, 9});
-  Solid(s, "stand", MakeBox({30, 8, 6}), Lit("concrete", {0.7f, 0.7f, 0.72f, 1}), {0, 4, 70});
-  auto glass = std::make_shared<Material>("glass", MaterialKind::transparent, Vec4(0.6f, 0.85f, 1, 0.35f));
-  Solid(s, "glass", MakeBox({2, 2, 0.1f}), glass, {1.8f, 1, 1.5f})->castShadows = false;
   Trees(s);
 
   Figure(s, "batter", {0.3f, 0, 8.85f}, 0, {0.15f, 0.35f, 0.75f, 1}, 0);
@@ -292,9 +320,9 @@ void BuildScene(Scene& s) {
   trail->minVertexDistance = 0.05f;
 
   GameObject* main = s.CreateObject("main camera");
-  main->transform().SetPosition({0, 4.2f, -9});
-  main->transform().SetEulerAngles({14, 0, 0});
-  main->AddComponent<Camera>()->fieldOfView = 45;
+  main->transform().SetPosition({-1.2f, 2.2f, 2.6f});
+  main->transform().LookAt({2.4f, 1.1f, 9.8f});
+  main->AddComponent<Camera>()->fieldOfView = 40;
 
   GameObject* top = s.CreateObject("preview camera");
   top->transform().SetPosition({0, 45, 5});
@@ -305,4 +333,4 @@ void BuildScene(Scene& s) {
   preview->fieldOfView = 40;
 }
 
-}  // namespace vc::demo
+}  // namespace vc

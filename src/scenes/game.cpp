@@ -1,0 +1,30 @@
+#include "scenes/game.h"
+
+#include "platform/app/services.h"
+#include "platform/audio/audio.h"
+#include "platform/core/log.h"
+#include "platform/render/text.h"
+#include "platform/sdl/audio_mixer.h"
+#include "platform/sdl/keep_awake.h"
+#include "platform/sdl/ttf_text.h"
+#include "platform/store/data_store.h"
+#include "scenes/showcase.h"
+
+namespace vc {
+
+void RegisterScenes(SceneManager& scenes) { scenes.Register("Showcase", BuildShowcase); }
+
+GameStart StartGame(Application& app, const Options& options, bool withSound) {
+  Engine& engine = app.engine();
+  StoreOpenResult store = engine.Get<DataStore>().Open(options.dataDir);
+  if (store.status == StoreOpenResult::Status::locked) return {false, store.message};
+  if (!store.ok()) Log::Error("the game will not be saved: {}", store.message);
+  if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
+  if (withSound && !InstallMixerAudio(engine.Get<AudioSystem>())) Log::Warn("no sound device: playing silently");
+  InstallKeepAwake();
+  RegisterScenes(engine.scenes());
+  engine.scenes().Load(0);
+  return {};
+}
+
+}  // namespace vc

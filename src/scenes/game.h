@@ -1,0 +1,23 @@
+#pragma once
+// Puts the game together on an application: the saved game, sound, text, the scenes, and the first scene.
+// Both the game and the test driver start this way, so that the driver plays the real thing.
+
+#include <string>
+
+#include "platform/app/application.h"
+#include "scenes/options.h"
+
+namespace vc {
+
+struct GameStart {
+  bool ok = true;
+  std::string error;  // for the player when the game cannot start (a second copy on the same data folder)
+};
+
+// `withSound` false keeps the game silent (the test driver); audio that cannot open is silent anyway.
+GameStart StartGame(Application& app, const Options& options, bool withSound);
+
+// Registers the game's scenes in build order.
+void RegisterScenes(SceneManager& scenes);
+
+}  // namespace vc

@@ -1,0 +1,59 @@
+#include "scenes/showcase.h"
+
+#include <string>
+
+#include "platform/anim/animation.h"
+#include "platform/render/quality.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "scenes/showcase_world.h"
+
+namespace vc {
+namespace {
+
+// Binds the panel: a stroke for each press of "playShot", the next quality level for each press of "quality".
+class ShowcaseScreen : public Component {
+ public:
+  ShowcaseScreen(GameObject* panel, Animation* batsman) : batsman_(batsman) {
+    shots_ = ui::Widget<ui::Label>(panel, "shotsValue");
+    quality_ = ui::Widget<ui::Label>(panel, "qualityValue");
+    ui::Widget<ui::Button>(panel, "playShot")->onClick.AddListener([this] { PlayStroke(); });
+    ui::Widget<ui::Button>(panel, "quality")->onClick.AddListener([this] { NextQuality(); });
+  }
+
+ protected:
+  void Start() override { ShowQuality(); }
+
+ private:
+  void PlayStroke() {
+    if (!batsman_) return;
+    batsman_->CrossFade("stroke", 0.1f);
+    batsman_->PlayQueued("idle");
+    shots_->text = std::to_string(++strokes_);
+  }
+  void NextQuality() {
+    Quality::SetLevel((Quality::level() + 1) % 3);
+    ShowQuality();
+  }
+  void ShowQuality() {
+    static const char* const kNames[] = {"LOW", "MEDIUM", "HIGH"};
+    quality_->text = kNames[Quality::level()];
+  }
+
+  Ref<Animation> batsman_;
+  ui::Label* shots_;
+  ui::Label* quality_;
+  int strokes_ = 0;
+};
+
+}  // namespace
+
+void BuildShowcase(Scene& scene) {
+  BuildShowcaseWorld(scene);
+  GameObject* panel = ui::UiLayout::Load("ui/showcase", scene);
+  GameObject* batsman = scene.Find("batter");
+  panel->AddComponent<ShowcaseScreen>(panel, batsman ? batsman->GetComponent<Animation>() : nullptr);
+}
+
+}  // namespace vc

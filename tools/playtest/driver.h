@@ -1,0 +1,38 @@
+#pragma once
+// Plays a script against the real game through the same input path as the window: taps, swipes and keys
+// become pointer and key events for the input system, and the game runs tick by tick without real waiting.
+
+#include <iosfwd>
+#include <string>
+
+#include "platform/app/application.h"
+#include "playtest/script.h"
+
+namespace vc::playtest {
+
+class Driver {
+ public:
+  Driver(Application& app, std::ostream& out) : app_(app), out_(out) {}
+
+  // Runs every command in order; false, with `error` naming the line, at the first that fails.
+  bool Run(const std::vector<Command>& commands);
+  const std::string& error() const { return error_; }
+
+ private:
+  bool Execute(const Command& c);
+  bool Press(const std::string& name);
+  void Tap(Vec2 point);
+  void Swipe(Vec2 from, Vec2 to);
+  bool Key(const std::string& name);
+  bool Shot(const std::string& file);
+  void DumpUi();
+  // A point of the picture (origin top left) as a screen point (origin bottom left).
+  Vec2 ScreenPoint(float x, float y) const;
+  void Ticks(int n) { app_.StepTicks(n); }
+
+  Application& app_;
+  std::ostream& out_;
+  std::string error_;
+};
+
+}  // namespace vc::playtest

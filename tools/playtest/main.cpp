@@ -1,0 +1,97 @@
+// The test driver: plays the real game without a window.
+//
+//   playtest script [--data-dir D] [--seed S] [--size WxH] FILE|-
+//
+// Without --data-dir it plays on a scratch save that it deletes at the end.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/sdl/window.h"
+#include "playtest/driver.h"
+#include "scenes/game.h"
+#include "scenes/options.h"
+
+namespace {
+
+int RunScript(const vc::Options& options, const std::string& file) {
+  std::stringstream text;
+  if (file == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream in(file);
+    if (!in) {
+      std::cerr << "playtest: cannot read " << file << "\n";
+      return 2;
+    }
+    text << in.rdbuf();
+  }
+  vc::playtest::ParseResult script = vc::playtest::ParseScript(text.str());
+  if (!script.error.empty()) {
+    std::cerr << "playtest: " << file << ": " << script.error << "\n";
+    return 2;
+  }
+  vc::WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.offscreen = true;
+  vc::OpenedWindow opened = vc::OpenWindow(window);
+  std::unique_ptr<vc::Backend> backend = std::move(opened.backend);
+  if (!backend) {
+    std::cerr << "playtest: no GPU (" << opened.error << "); running without pictures\n";
+    backend = vc::MakeHeadlessBackend(options.width, options.height);
+  }
+  vc::Application app(std::move(backend), {.seed = options.seedGiven ? options.seed : 1, .clock = nullptr});
+  vc::GameStart start = vc::StartGame(app, options, false);
+  if (!start.ok) {
+    std::cerr << "playtest: " << start.error << "\n";
+    return 1;
+  }
+  vc::playtest::Driver driver(app, std::cout);
+  if (!driver.Run(script.commands)) {
+    std::cerr << "playtest: " << file << ": " << driver.error() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Velmoran Cricket test driver"};
+  cli.require_subcommand(1);
+  vc::Options options;
+  std::string size, file;
+  CLI::App* script = cli.add_subcommand("script", "Play a script of taps, swipes, keys, waits and pictures");
+  script->add_option("--data-dir", options.dataDir, "Folder for the saved game");
+  auto* seed = script->add_option("--seed", options.seed, "Seed for the match's random numbers");
+  script->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  script->add_option("file", file, "The script, or - for standard input")->required();
+  CLI11_PARSE(cli, argc, argv);
+  if (!size.empty() && !vc::ParseSize(size, options.width, options.height)) {
+    std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
+    return 2;
+  }
+  options.seedGiven = seed->count() > 0;
+  // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
+  std::string scratch;
+  if (options.dataDir.empty()) {
+    char pattern[] = "/tmp/velmoran-playtest-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      std::cerr << "playtest: cannot make a scratch data folder\n";
+      return 1;
+    }
+    scratch = options.dataDir = pattern;
+  }
+  int rc = RunScript(options, file);
+  if (!scratch.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(scratch, ec);
+  }
+  return rc;
+}
