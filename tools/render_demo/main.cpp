@@ -17,7 +17,7 @@ namespace {
 
 // Milliseconds per frame (drawing and presenting, one tick each) over `frames` frames.
 double Bench(vc::Application& app, int frames) {
-  app.RunFrames(10);
+  app.RunFrames(60);  // software renderers compile their shader variants on first use
   auto start = std::chrono::steady_clock::now();
   app.RunFrames(frames);
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
