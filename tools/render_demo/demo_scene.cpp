@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/lod_group.h"
 #include "platform/render/render_settings.h"
@@ -238,6 +240,24 @@ class Bounce : public Component {
   }
 };
 
+// A click or tap on the ground moves the red box there (and logs the point), through the main camera's ray.
+// Escape quits.
+class Picker : public Component {
+ public:
+  Camera* camera = nullptr;
+  Transform* box = nullptr;
+  void Update() override {
+    if (Input::backPressed()) Engine::current().RequestQuit();
+    if (!Input::GetMouseButtonDown(0)) return;
+    Ray ray = camera->ScreenPointToRay(Input::mousePosition());
+    if (ray.direction.y >= -1e-4f) return;
+    Vec3 p = ray.GetPoint(-ray.origin.y / ray.direction.y);
+    Log::Info("ground at x {:.2f} z {:.2f} under screen point {:.0f}, {:.0f}", p.x, p.z, Input::mousePosition().x,
+              Input::mousePosition().y);
+    box->SetPosition({p.x, 0.5f, p.z});
+  }
+};
+
 void Trees(Scene& s) {
   MeshPtr high = MakeSphere(1.6f, 16, 24), low = MakeSphere(1.6f, 7, 10), trunk = MakeBox({0.4f, 3, 0.4f});
   auto leaves = Lit("leaves", {0.2f, 0.42f, 0.16f, 1}, 0.1f), bark = Lit("bark", {0.4f, 0.3f, 0.2f, 1});
@@ -271,7 +291,7 @@ void BuildScene(Scene& s) {
   pitch->castShadows = false;
   pitch->transform().SetLocalScale({1, 1, 1});
 
-  Solid(s, "red box", MakeBox({1, 1, 1}), Lit("red", {0.85f, 0.12f, 0.1f, 1}, 0.6f), {-4, 0.5f, 3});
+  MeshRenderer* red = Solid(s, "red box", MakeBox({1, 1, 1}), Lit("red", {0.85f, 0.12f, 0.1f, 1}, 0.6f), {-4, 0.5f, 3});
   Solid(s, "blue box", MakeBox({1.5f, 0.6f, 1.5f}), Lit("blue", {0.15f, 0.3f, 0.8f, 1}, 0.5f), {4.5f, 0.3f, 9});
   Solid(s, "stand", MakeBox({30, 8, 6}), Lit("concrete", {0.7f, 0.7f, 0.72f, 1}), {0, 4, 70});
   auto glass = std::make_shared<Material>("glass", MaterialKind::transparent, Vec4(0.6f, 0.85f, 1, 0.35f));
@@ -294,7 +314,11 @@ void BuildScene(Scene& s) {
   GameObject* main = s.CreateObject("main camera");
   main->transform().SetPosition({0, 4.2f, -9});
   main->transform().SetEulerAngles({14, 0, 0});
-  main->AddComponent<Camera>()->fieldOfView = 45;
+  auto* camera = main->AddComponent<Camera>();
+  camera->fieldOfView = 45;
+  auto* picker = main->AddComponent<Picker>();
+  picker->camera = camera;
+  picker->box = &red->transform();
 
   GameObject* top = s.CreateObject("preview camera");
   top->transform().SetPosition({0, 45, 5});
