@@ -275,7 +275,7 @@ void Trees(Scene& s) {
 
 }  // namespace
 
-void BuildScene(Scene& s) {
+void BuildScene(Scene& s, bool broadcast) {
   RenderSettings& rs = RenderSettings::current();
   rs.shadowDistance = 70;
 
@@ -316,6 +316,11 @@ void BuildScene(Scene& s) {
   main->transform().SetEulerAngles({14, 0, 0});
   auto* camera = main->AddComponent<Camera>();
   camera->fieldOfView = 45;
+  if (broadcast) {
+    main->transform().SetPosition({0, 6.8f, -60});
+    main->transform().SetEulerAngles({7.5f, 0, 0});
+    camera->fieldOfView = 10;
+  }
   auto* picker = main->AddComponent<Picker>();
   picker->camera = camera;
   picker->box = &red->transform();

@@ -6,6 +6,7 @@
 
 namespace vc::demo {
 
-void BuildScene(Scene& scene);
+// With `broadcast`, the main camera stands where a match's broadcast camera does: far behind, zoomed in.
+void BuildScene(Scene& scene, bool broadcast);
 
 }  // namespace vc::demo

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   CLI::App cli{"Renderer demo"};
   std::string shot;
   int width = 1280, height = 720, quality = 2, frames = 120, bench = 0;
-  bool fullscreen = false;
+  bool fullscreen = false, broadcast = false;
   cli.add_option("--shot", shot, "Draw offscreen and save a PNG here");
   cli.add_option("--width", width);
   cli.add_option("--height", height);
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", frames, "Ticks before the picture is taken");
   cli.add_option("--bench", bench, "Time this many frames in the window and print ms per frame");
   cli.add_flag("--fullscreen", fullscreen);
+  cli.add_flag("--broadcast", broadcast, "Look from a match's broadcast camera, far behind and zoomed in");
   CLI11_PARSE(cli, argc, argv);
 
   vc::Quality::SetLevel(quality);
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   vc::Application app(std::move(window.backend));
-  app.engine().scenes().Register("demo", vc::demo::BuildScene);
+  app.engine().scenes().Register("demo", [broadcast](vc::Scene& s) { vc::demo::BuildScene(s, broadcast); });
   app.engine().scenes().Load("demo");
   if (!shot.empty()) {
     app.StepTicks(frames);
