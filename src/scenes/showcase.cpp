@@ -3,6 +3,8 @@
 #include <string>
 
 #include "platform/anim/animation.h"
+#include "platform/app/services.h"
+#include "platform/input/input.h"
 #include "platform/render/quality.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/label.h"
@@ -24,6 +26,10 @@ class ShowcaseScreen : public Component {
 
  protected:
   void Start() override { ShowQuality(); }
+  // The back key leaves the game from here.
+  void Update() override {
+    if (Input::backPressed()) App::Quit();
+  }
 
  private:
   void PlayStroke() {

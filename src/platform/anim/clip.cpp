@@ -7,8 +7,8 @@ namespace vc {
 namespace {
 
 template <class T>
-void Insert(std::vector<Key<T>>& keys, float time, T value) {
-  auto it = std::lower_bound(keys.begin(), keys.end(), time, [](const Key<T>& k, float t) { return k.time < t; });
+void Insert(std::vector<Keyframe<T>>& keys, float time, T value) {
+  auto it = std::lower_bound(keys.begin(), keys.end(), time, [](const Keyframe<T>& k, float t) { return k.time < t; });
   if (it != keys.end() && it->time == time) {
     it->value = value;
   } else {
@@ -18,13 +18,14 @@ void Insert(std::vector<Key<T>>& keys, float time, T value) {
 
 // The keys on either side of `time` and the fraction between them.
 template <class T>
-const Key<T>* Bracket(const std::vector<Key<T>>& keys, float time, float& fraction) {
-  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<T>& k) { return t < k.time; });
+const Keyframe<T>* Bracket(const std::vector<Keyframe<T>>& keys, float time, float& fraction) {
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
   if (next == keys.begin() || next == keys.end()) {
     fraction = 0;
     return next == keys.begin() ? &keys.front() : &keys.back();
   }
-  const Key<T>* prev = &*(next - 1);
+  const Keyframe<T>* prev = &*(next - 1);
   fraction = (time - prev->time) / (next->time - prev->time);
   return prev;
 }
@@ -35,15 +36,15 @@ void ClipChannel::AddPosition(float time, Vec3 p) { Insert(position, time, p); }
 void ClipChannel::AddRotation(float time, Quat q) { Insert(rotation, time, glm::normalize(q)); }
 void ClipChannel::AddScale(float time, Vec3 s) { Insert(scale, time, s); }
 
-Vec3 Sample(const std::vector<Key<Vec3>>& keys, float time) {
+Vec3 Sample(const std::vector<Keyframe<Vec3>>& keys, float time) {
   float f;
-  const Key<Vec3>* k = Bracket(keys, time, f);
+  const Keyframe<Vec3>* k = Bracket(keys, time, f);
   return f == 0 ? k->value : glm::mix(k->value, (k + 1)->value, f);
 }
 
-Quat Sample(const std::vector<Key<Quat>>& keys, float time) {
+Quat Sample(const std::vector<Keyframe<Quat>>& keys, float time) {
   float f;
-  const Key<Quat>* k = Bracket(keys, time, f);
+  const Keyframe<Quat>* k = Bracket(keys, time, f);
   return f == 0 ? k->value : glm::slerp(k->value, (k + 1)->value, f);
 }
 

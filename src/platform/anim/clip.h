@@ -30,16 +30,16 @@ enum class WrapMode : uint8_t {
 };
 
 template <class T>
-struct Key {
+struct Keyframe {
   float time;
   T value;
 };
 
 struct ClipChannel {
   std::string path;
-  std::vector<Key<Vec3>> position;
-  std::vector<Key<Quat>> rotation;
-  std::vector<Key<Vec3>> scale;
+  std::vector<Keyframe<Vec3>> position;
+  std::vector<Keyframe<Quat>> rotation;
+  std::vector<Keyframe<Vec3>> scale;
 
   // Keys are kept in time order; a key at a time already keyed replaces it.
   void AddPosition(float time, Vec3 p);
@@ -53,8 +53,8 @@ struct ClipEvent {
   std::string method;
 };
 
-Vec3 Sample(const std::vector<Key<Vec3>>& keys, float time);
-Quat Sample(const std::vector<Key<Quat>>& keys, float time);
+Vec3 Sample(const std::vector<Keyframe<Vec3>>& keys, float time);
+Quat Sample(const std::vector<Keyframe<Quat>>& keys, float time);
 
 class Clip {
  public:

@@ -71,6 +71,24 @@ GLuint Renderbuffer(int samples, GLenum format, int w, int h) {
 
 void Uniform(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 
+// From GL_EXT_texture_filter_anisotropic, which ES 3.0 leaves optional.
+constexpr GLenum kMaxAnisotropy = 0x84FE;
+constexpr GLenum kMaxAnisotropyLimit = 0x84FF;
+
+float AnisotropyLimit() {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+    if (name && std::string(name) == "GL_EXT_texture_filter_anisotropic") {
+      float limit = 1;
+      glGetFloatv(kMaxAnisotropyLimit, &limit);
+      return limit;
+    }
+  }
+  return 1;
+}
+
 }  // namespace
 
 struct GlRenderer::State {
@@ -79,7 +97,10 @@ struct GlRenderer::State {
   GLint skyInverse = -1, skyEye = -1, skyZenith = -1, skyHorizon = -1, skyGround = -1, skySun = -1, skySunColor = -1,
         skyExposure = -1, blobViewProjection = -1;
   int maxSamples = 0;
-  bool anisotropic = false;
+  float maxAnisotropy = 1;
+  // Sampler objects for the 3-D pass, by texture filter and wrap, with the quality's anisotropy.
+  std::map<int, GLuint> samplers;
+  float samplerAnisotropy = 0;
 
   // The 3-D picture: drawn into `draw` (multisampled) and resolved into `resolve`, or drawn into `resolve`.
   int width = 0, height = 0, samples = -1;
@@ -96,6 +117,7 @@ struct GlRenderer::State {
   int stamp = 0;
 
   Program& Scene(int key);
+  GLuint Sampler(const Texture* texture);
   Program& Depth(bool skinned);
   void FreeTargets();
   void MakeTargets(int w, int h, int samplesWanted);
@@ -121,6 +143,30 @@ Program& GlRenderer::State::Depth(bool skinned) {
     Locate(p);
   }
   return p;
+}
+
+GLuint GlRenderer::State::Sampler(const Texture* t) {
+  float aniso = std::min(quality->anisotropy, maxAnisotropy);
+  if (aniso != samplerAnisotropy) {
+    for (auto& [key, id] : samplers) glDeleteSamplers(1, &id);
+    samplers.clear();
+    samplerAnisotropy = aniso;
+  }
+  TextureFilter filter = t ? t->filter() : TextureFilter::nearest;
+  TextureWrap wrap = t ? t->wrap() : TextureWrap::clamp;
+  GLuint& id = samplers[static_cast<int>(filter) * 2 + static_cast<int>(wrap)];
+  if (id) return id;
+  glGenSamplers(1, &id);
+  GLint min = filter == TextureFilter::nearest  ? GL_NEAREST
+              : filter == TextureFilter::linear ? GL_LINEAR
+                                                : GL_LINEAR_MIPMAP_LINEAR;
+  glSamplerParameteri(id, GL_TEXTURE_MIN_FILTER, min);
+  glSamplerParameteri(id, GL_TEXTURE_MAG_FILTER, filter == TextureFilter::nearest ? GL_NEAREST : GL_LINEAR);
+  GLint w = wrap == TextureWrap::repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glSamplerParameteri(id, GL_TEXTURE_WRAP_S, w);
+  glSamplerParameteri(id, GL_TEXTURE_WRAP_T, w);
+  if (filter == TextureFilter::trilinear && aniso > 1) glSamplerParameterf(id, kMaxAnisotropy, aniso);
+  return id;
 }
 
 void GlRenderer::State::FreeTargets() {
@@ -182,6 +228,7 @@ void GlRenderer::State::MakeShadowMap(int size) {
 std::unique_ptr<GlRenderer> GlRenderer::Create(int width, int height) {
   auto s = std::make_unique<State>();
   glGetIntegerv(GL_MAX_SAMPLES, &s->maxSamples);
+  s->maxAnisotropy = AnisotropyLimit();
   s->sky = BuildProgram(kSkyVertex, kSkyFragment, "sky");
   s->blob = BuildProgram(kBlobVertex, kBlobFragment, "blob");
   if (!s->sky || !s->blob || !s->Scene(kLit | (4 << kTapShift)).id || !s->Depth(true).id) {
@@ -227,6 +274,7 @@ GlRenderer::~GlRenderer() {
   glDeleteVertexArrays(1, &s_->emptyVao);
   glDeleteVertexArrays(1, &s_->blobVao);
   glDeleteBuffers(1, &s_->blobVbo);
+  for (auto& [key, id] : s_->samplers) glDeleteSamplers(1, &id);
   ForgetMeshes();
 }
 
@@ -260,7 +308,7 @@ void SetFrameUniforms(const Program& p, const CameraView& view, const RenderSett
   glUniform1i(p.shadowMap, 1);
 }
 
-void SetMaterial(const Program& p, const Material& m) {
+void SetMaterial(const Program& p, const Material& m, GLuint sampler) {
   glUniform4f(p.color, m.color.x, m.color.y, m.color.z, m.color.w);
   Uniform(p.emission, m.emission);
   glUniform4f(p.textureST, m.textureScale.x, m.textureScale.y, m.textureOffset.x, m.textureOffset.y);
@@ -269,6 +317,7 @@ void SetMaterial(const Program& p, const Material& m) {
   glUniform1f(p.specular, m.specular);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, m.mainTexture ? Upload(*m.mainTexture) : WhiteTexture());
+  glBindSampler(0, sampler);
   if (m.doubleSided) {
     glDisable(GL_CULL_FACE);
   } else {
@@ -401,7 +450,7 @@ void GlRenderer::DrawItemNow(const CameraView& view, const DrawItem& item) {
     p.stamp = s.stamp;
   }
   glUniform1f(p.receive, item.receiveShadows ? 1.0f : 0.0f);
-  SetMaterial(p, *item.material);
+  SetMaterial(p, *item.material, s.Sampler(item.material->mainTexture.get()));
   SetTransform(p, item);
   DrawElements(item);
 }
@@ -479,6 +528,7 @@ void GlRenderer::ResolveScene() {
 }
 
 void GlRenderer::DrawOverlay(const UiDrawList& list) {
+  glBindSampler(0, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, width(), height());
   DrawUi(list, width(), height());

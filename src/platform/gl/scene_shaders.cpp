@@ -149,18 +149,19 @@ void main() {}
 )";
 
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec4 vFar;
 void main() {
-  // One triangle that covers the screen.
+  // One triangle that covers the screen. Its far-plane points, kept homogeneous, interpolate exactly.
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
+// Cheap on software renderers: no pow, only products and square roots.
 const char* const kSkyFragment = R"(
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec4 vFar;
 uniform vec3 uEye;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
@@ -170,12 +171,12 @@ uniform vec3 uSunColor;
 uniform float uExposure;
 out vec4 fragColor;
 void main() {
-  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(far.xyz / far.w - uEye);
+  vec3 dir = normalize(vFar.xyz / vFar.w - uEye);
   float y = dir.y;
-  vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, pow(y, 0.55)) : mix(uHorizon, uGround, pow(-y, 0.35));
-  float toSun = max(dot(dir, uSunTowards), 0.0);
-  c += uSunColor * (pow(toSun, 900.0) * 2.0 + pow(toSun, 12.0) * 0.18);
+  vec3 c = y >= 0.0 ? mix(uHorizon, uZenith, sqrt(y)) : mix(uHorizon, uGround, sqrt(sqrt(-y)));
+  float s = max(dot(dir, uSunTowards), 0.0);
+  float s4 = s * s * s * s;
+  c += uSunColor * (smoothstep(0.9994, 0.9998, s) * 2.0 + s4 * s4 * s4 * 0.18);
   fragColor = vec4(c * uExposure, 1.0);
 }
 )";

@@ -74,7 +74,8 @@ void DrawUi(const UiDrawList& list, int width, int height) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindVertexArray(p.vao);
   for (const UiBatch& b : list.batches) {
-    if (b.indices.empty()) continue;
+    // A texture without pixels (an empty label) has nothing to show; bound, it would draw black.
+    if (b.indices.empty() || (b.texture && b.texture->image().empty())) continue;
     if (b.clip.width > 0) {
       glEnable(GL_SCISSOR_TEST);
       // Scissor boxes count from the bottom left.

@@ -9,6 +9,7 @@ struct QualityLevel {
   int msaaSamples;    // 0 for none; the backend lowers it to what the GPU has
   int shadowMapSize;  // texels across; 0 draws blob shadows under small casters instead
   int shadowTaps;     // filtered shadow-map lookups per pixel (each one a 2x2 comparison)
+  float anisotropy;   // most texture samples along a slanting view (1 for none); costly in software
   float lodBias;      // multiplies an object's screen height before its level of detail is chosen
   float renderScale;  // the 3-D picture's pixels per window pixel (the UI is always drawn at 1)
 };

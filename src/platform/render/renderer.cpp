@@ -104,20 +104,34 @@ CameraView CollectView(const Camera& camera, const RenderWorld& world, const Qua
   return v;
 }
 
+namespace {
+
+struct Sphere {
+  Vec3 center;
+  float radius;
+};
+
+// A sphere round the nearer part of the view: it keeps its size as the camera turns, so shadows do not swim.
+Sphere ShadowedPart(const Camera& camera, float shadowDistance) {
+  float nearZ = camera.nearClipPlane, farZ = std::min(camera.farClipPlane, shadowDistance);
+  Vec3 corners[8];
+  Vec3 center(0);
+  for (int i = 0; i < 8; ++i) {
+    corners[i] = camera.ViewportToWorldPoint(Vec3(i & 1, (i >> 1) & 1, (i & 4) ? farZ : nearZ));
+    center += corners[i] / 8.0f;
+  }
+  float radius = 0;
+  for (const Vec3& c : corners) radius = std::max(radius, glm::length(c - center));
+  return {center, std::ceil(radius)};
+}
+
+}  // namespace
+
 ShadowView FitShadow(const Camera& camera, const RenderWorld& world, const RenderSettings& settings,
                      const QualityLevel& quality) {
   ShadowView s;
   if (quality.shadowMapSize <= 0 || settings.shadowDistance <= 0) return s;
-  // A sphere round the nearer part of the view keeps its size as the camera turns, so shadows do not swim.
-  float nearZ = camera.nearClipPlane, farZ = std::min(camera.farClipPlane, settings.shadowDistance);
-  Vec3 corners[8];
-  for (int i = 0; i < 8; ++i)
-    corners[i] = camera.ViewportToWorldPoint(Vec3(i & 1, (i >> 1) & 1, (i & 4) ? farZ : nearZ));
-  Vec3 center(0);
-  for (const Vec3& c : corners) center += c / 8.0f;
-  float radius = 0;
-  for (const Vec3& c : corners) radius = std::max(radius, glm::length(c - center));
-  radius = std::ceil(radius);
+  auto [center, radius] = ShadowedPart(camera, settings.shadowDistance);
   Vec3 dir = -settings.sunTowards();
   Vec3 up = std::fabs(dir.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
   // Snap the centre to whole texels of the map, seen from the sun.
@@ -129,16 +143,14 @@ ShadowView FitShadow(const Camera& camera, const RenderWorld& world, const Rende
   center = Vec3(glm::inverse(look) * Vec4(lc, 1));
   // Casters up to this far towards the sun still throw their shadow into the sphere.
   float reach = radius + 200;
-  Mat4 view = glm::lookAtLH(center - dir * reach, center, up);
-  Mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, reach + radius);
+  Vec3 sunEye = center - dir * reach;
   s.active = true;
-  s.viewProjection = proj * view;
+  s.viewProjection =
+      glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, reach + radius) * glm::lookAtLH(sunEye, center, up);
   s.texelSize = texel;
   Frustum frustum(s.viewProjection);
-  for (RendererComponent* rc : world.renderers()) {
-    if (!Visible(*rc) || !rc->castShadows || !frustum.Intersects(rc->worldBounds())) continue;
-    rc->AddDrawItems(center - dir * reach, s.casters);
-  }
+  for (RendererComponent* rc : world.renderers())
+    if (Visible(*rc) && rc->castShadows && frustum.Intersects(rc->worldBounds())) rc->AddDrawItems(sunEye, s.casters);
   std::erase_if(s.casters, [](const DrawItem& i) { return i.material->blended(); });
   return s;
 }

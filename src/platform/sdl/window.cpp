@@ -195,6 +195,20 @@ void AskForContext() {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
 }
 
+// The window's ES 3.0 context; null, with the reason in `why`, when the driver offers none.
+SDL_GLContext MakeContext(SDL_Window* window, std::string& why) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    why = SDL_GetError();
+    return nullptr;
+  }
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (version && std::strncmp(version, "OpenGL ES 3", 11) == 0) return context;
+  why = std::string("the driver offers ") + (version ? version : "nothing");
+  SDL_GL_DeleteContext(context);
+  return nullptr;
+}
+
 }  // namespace
 
 OpenedWindow OpenWindow(const WindowOptions& o) {
@@ -217,11 +231,9 @@ OpenedWindow OpenWindow(const WindowOptions& o) {
   SDL_Window* window =
       SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!window) return Fail(std::string("Cannot open a window: ") + SDL_GetError());
-  SDL_GLContext context = SDL_GL_CreateContext(window);
-  const char* version = context ? reinterpret_cast<const char*>(glGetString(GL_VERSION)) : nullptr;
-  if (!context || !version || std::strncmp(version, "OpenGL ES 3", 11) != 0) {
-    std::string why = context ? std::string("the driver offers ") + (version ? version : "nothing") : SDL_GetError();
-    if (context) SDL_GL_DeleteContext(context);
+  std::string why;
+  SDL_GLContext context = MakeContext(window, why);
+  if (!context) {
     SDL_DestroyWindow(window);
     return Fail("OpenGL ES 3.0 is not available: " + why);
   }

@@ -12,6 +12,11 @@
 #include "platform/render/ui_draw.h"
 #include "platform/sdl/window.h"
 
+// The GL driver and its compiler keep allocations to the end of the process.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\n";
+}
+
 namespace vc {
 namespace {
 
@@ -48,10 +53,8 @@ class GlRenderTest : public ::testing::Test {
     OpenedWindow w = OpenWindow(o);
     if (w.backend) app_ = new Application(std::move(w.backend));
   }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-  }
+  // The application stays to the end of the process: closing it would unload the GL driver, whose own
+  // leftovers the leak checker could then no longer tell from ours (see the suppressions below).
   void SetUp() override {
     if (!app_) GTEST_SKIP() << "no OpenGL ES 3.0 context";
     Quality::SetLevel(2);

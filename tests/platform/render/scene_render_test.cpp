@@ -8,6 +8,8 @@
 #include "platform/render/render_world.h"
 #include "platform/render/renderer.h"
 #include "platform/render/renderers.h"
+#include "platform/render/text.h"
+#include "platform/render/text_mesh.h"
 #include "platform/render/trail.h"
 
 namespace vc {
@@ -246,6 +248,67 @@ TEST_F(FrameTest, TrailKeepsPointsByDistanceAndAge) {
   engine.Tick();
   trail->Clear();
   EXPECT_EQ(trail->pointCount(), 0u);
+}
+
+}  // namespace
+}  // namespace vc
+
+namespace vc {
+namespace {
+
+// Every character a 20 by 40 block.
+class FixedText : public TextRasterizer {
+ public:
+  TextMetrics Measure(std::string_view, int, std::string_view t) override {
+    return {20 * static_cast<int>(t.size()), 40, 40, 30};
+  }
+  Image Render(std::string_view f, int s, std::string_view t, int) override {
+    TextMetrics m = Measure(f, s, t);
+    ++renders;
+    return Image(m.width, m.height, 0xffffffff);
+  }
+  bool HasGlyphs(std::string_view, std::string_view) override { return true; }
+  static inline int renders = 0;
+};
+
+TEST_F(FrameTest, TextMeshSizesAndAnchorsItsQuad) {
+  GameObject* o = scene->CreateObject("label");
+  o->transform().SetPosition({0, 0, 5});
+  auto* text = o->AddComponent<TextMesh>();
+  text->SetText("AB");
+  text->SetCharacterSize(0.01f);
+  std::vector<DrawItem> items;
+  text->AddDrawItems({0, 0, 0}, items);
+  EXPECT_TRUE(items.empty()) << "nothing without a rasteriser";
+
+  SetTextRasterizer(std::make_unique<FixedText>());
+  struct Case {
+    TextAnchor anchor;
+    Vec2 min;
+  };
+  for (const Case& c : {Case{TextAnchor::middleCenter, {-0.2f, -0.2f}}, Case{TextAnchor::lowerLeft, {0, 0}},
+                        Case{TextAnchor::upperRight, {-0.4f, -0.4f}}}) {
+    text->SetAnchor(c.anchor);
+    items.clear();
+    text->AddDrawItems({0, 0, 0}, items);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_NEAR(text->size().x, 0.4f, 1e-5);
+    EXPECT_NEAR(text->size().y, 0.4f, 1e-5);
+    Bounds b = text->worldBounds();
+    EXPECT_NEAR(b.min.x, c.min.x, 1e-5);
+    EXPECT_NEAR(b.min.y, c.min.y, 1e-5);
+    ASSERT_NE(items[0].material->mainTexture, nullptr);
+  }
+  // Rasterised again only when the text or its look changes.
+  int before = FixedText::renders;
+  text->SetColor({1, 0, 0, 1});
+  text->AddDrawItems({0, 0, 0}, items);
+  EXPECT_EQ(FixedText::renders, before);
+  text->SetText("ABC");
+  text->AddDrawItems({0, 0, 0}, items);
+  EXPECT_EQ(FixedText::renders, before + 1);
+  EXPECT_NEAR(text->size().x, 0.6f, 1e-5);
+  SetTextRasterizer(nullptr);
 }
 
 }  // namespace
