@@ -18,7 +18,11 @@ GameStart StartGame(Application& app, const Options& options, bool withSound) {
   Engine& engine = app.engine();
   StoreOpenResult store = engine.Get<DataStore>().Open(options.dataDir);
   if (store.status == StoreOpenResult::Status::locked) return {false, store.message};
-  if (!store.ok()) Log::Error("the game will not be saved: {}", store.message);
+  if (store.ok()) {
+    Log::OpenFile(store.dataDir + "/cricket.log");
+  } else {
+    Log::Error("the game will not be saved: {}", store.message);
+  }
   if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
   if (withSound && !InstallMixerAudio(engine.Get<AudioSystem>())) Log::Warn("no sound device: playing silently");
   InstallKeepAwake();

@@ -5,6 +5,7 @@
 #include "platform/app/application.h"
 #include "platform/app/services.h"
 #include "platform/core/clock.h"
+#include "platform/render/quality.h"
 #include "platform/sdl/window.h"
 #include "scenes/game.h"
 #include "scenes/options.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Velmoran Cricket cannot start: %s\n", start.error.c_str());
     return 1;
   }
+  // A picture drawn by the CPU keeps its pace only at the lowest level.
+  if (app.renderer().software()) vc::Quality::SetLevel(0);
   app.shouldStop = [] { return vc::App::TerminationRequested(); };
   app.Run();
   return 0;

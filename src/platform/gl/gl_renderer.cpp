@@ -258,11 +258,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(int width, int height) {
   Log::Info("OpenGL {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
             reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   if (!CheckError("renderer set-up")) return nullptr;
-  return std::unique_ptr<GlRenderer>(new GlRenderer(width, height, std::move(s)));
+  std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                  name.find("SwiftShader") != std::string::npos;
+  return std::unique_ptr<GlRenderer>(new GlRenderer(width, height, std::move(s), software));
 }
 
-GlRenderer::GlRenderer(int width, int height, std::unique_ptr<State> state)
-    : Renderer(width, height), s_(std::move(state)) {}
+GlRenderer::GlRenderer(int width, int height, std::unique_ptr<State> state, bool software)
+    : Renderer(width, height), s_(std::move(state)), software_(software) {}
 
 GlRenderer::~GlRenderer() {
   s_->FreeTargets();

@@ -17,11 +17,12 @@ class GlRenderer : public Renderer {
 
   // Reads the window's back buffer: call it after Render and before the frame is presented.
   Image ReadPixels() override;
+  bool software() const override { return software_; }
 
   struct State;
 
  private:
-  GlRenderer(int width, int height, std::unique_ptr<State> state);
+  GlRenderer(int width, int height, std::unique_ptr<State> state, bool software);
   void BeginFrame(const RenderSettings& settings, const QualityLevel& quality) override;
   void DrawShadowMap(const ShadowView& shadow) override;
   void DrawCamera(const CameraView& view) override;
@@ -34,6 +35,7 @@ class GlRenderer : public Renderer {
   void DrawItemNow(const CameraView& view, const DrawItem& item);
 
   std::unique_ptr<State> s_;
+  bool software_;
 };
 
 }  // namespace vc::gl

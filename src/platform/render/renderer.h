@@ -28,6 +28,8 @@ class Renderer {
   int width() const { return width_; }
   int height() const { return height_; }
   int framesWithoutCamera() const { return framesWithoutCamera_; }
+  // True when the pictures are drawn by the CPU (no GPU): the lowest quality level suits it.
+  virtual bool software() const { return false; }
 
   struct Stats {
     int cameras = 0;
