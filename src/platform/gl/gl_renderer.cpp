@@ -73,21 +73,7 @@ void Uniform(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 
 // From GL_EXT_texture_filter_anisotropic, which ES 3.0 leaves optional.
 constexpr GLenum kMaxAnisotropy = 0x84FE;
-constexpr GLenum kMaxAnisotropyLimit = 0x84FF;
 
-float AnisotropyLimit() {
-  GLint count = 0;
-  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-  for (GLint i = 0; i < count; ++i) {
-    auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
-    if (name && std::string(name) == "GL_EXT_texture_filter_anisotropic") {
-      float limit = 1;
-      glGetFloatv(kMaxAnisotropyLimit, &limit);
-      return limit;
-    }
-  }
-  return 1;
-}
 
 }  // namespace
 

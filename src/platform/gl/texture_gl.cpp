@@ -18,26 +18,7 @@ bool CheckError(const char* where) {
 namespace {
 
 // From GL_EXT_texture_filter_anisotropic, which ES 3.0 leaves optional.
-constexpr GLenum kMaxAnisotropy = 0x84FE;
 constexpr GLenum kMaxAnisotropyLimit = 0x84FF;
-
-// How much anisotropic filtering mip-mapped textures get: 1 when the extension is missing.
-float Anisotropy() {
-  static float amount = [] {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-      auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
-      if (name && std::string(name) == "GL_EXT_texture_filter_anisotropic") {
-        float limit = 1;
-        glGetFloatv(kMaxAnisotropyLimit, &limit);
-        return std::min(limit, 8.0f);
-      }
-    }
-    return 1.0f;
-  }();
-  return amount;
-}
 
 GLuint Compile(GLenum kind, const std::string& source, const char* name) {
   GLuint s = glCreateShader(kind);
@@ -95,7 +76,6 @@ GLuint Upload(Texture& texture) {
   bool mips = texture.filter() == TextureFilter::trilinear;
   if (mips) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    if (Anisotropy() > 1) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, Anisotropy());
   }
   GLint minFilter = texture.filter() == TextureFilter::nearest ? GL_NEAREST
                     : mips                                     ? GL_LINEAR_MIPMAP_LINEAR
@@ -115,6 +95,23 @@ void Release(Texture& texture) {
   if (texture.gpuHandle) glDeleteTextures(1, &texture.gpuHandle);
   texture.gpuHandle = 0;
   texture.gpuVersion = 0;
+}
+
+float AnisotropyLimit() {
+  static const float limit = [] {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+      auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
+      if (name && std::string(name) == "GL_EXT_texture_filter_anisotropic") {
+        float most = 1;
+        glGetFloatv(kMaxAnisotropyLimit, &most);
+        return most;
+      }
+    }
+    return 1.0f;
+  }();
+  return limit;
 }
 
 GLuint WhiteTexture() {

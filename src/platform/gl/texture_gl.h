@@ -10,6 +10,8 @@ namespace vc::gl {
 // The texture object for `texture`, uploaded if its pixels changed; 0 for an empty image.
 GLuint Upload(Texture& texture);
 void Release(Texture& texture);
+// The most anisotropic filtering the GPU offers; 1 without the extension. Samplers apply it.
+float AnisotropyLimit();
 // A 1x1 white texture for untextured drawing.
 GLuint WhiteTexture();
 
