@@ -74,7 +74,6 @@ void Uniform(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 // From GL_EXT_texture_filter_anisotropic, which ES 3.0 leaves optional.
 constexpr GLenum kMaxAnisotropy = 0x84FE;
 
-
 }  // namespace
 
 struct GlRenderer::State {
