@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/app/application.h"
-#include "scenes/options.h"
+#include "platform/app/options.h"
 
 namespace vc {
 

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "platform/app/application.h"
+#include "platform/app/options.h"
 #include "platform/app/services.h"
 #include "platform/core/clock.h"
 #include "platform/render/quality.h"
 #include "platform/sdl/window.h"
 #include "scenes/game.h"
-#include "scenes/options.h"
 
 int main(int argc, char** argv) {
   vc::ParsedOptions parsed = vc::ParseOptions(argc, argv);

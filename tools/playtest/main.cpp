@@ -12,10 +12,10 @@
 #include <iostream>
 #include <sstream>
 
+#include "platform/app/options.h"
 #include "platform/sdl/window.h"
 #include "playtest/driver.h"
 #include "scenes/game.h"
-#include "scenes/options.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/options.h"
+#include "platform/app/options.h"
 
 #include <CLI/CLI.hpp>
 

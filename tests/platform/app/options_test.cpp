@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "scenes/options.h"
+#include "platform/app/options.h"
 
 namespace vc {
 namespace {
