@@ -198,8 +198,8 @@ class ParseRun {
     if (!quoted_ && c == '/' && n == '>') {
       if (!name_.empty()) Store(value_.empty() ? XMLValue(true) : XMLValue(value_));
       EndTag();
-      ++i_;
       PopParent("self-closing end");
+      ++i_;
     } else if (!quoted_ && c == '>') {
       if (!name_.empty()) Store(value_);
       EndTag();
