@@ -40,11 +40,9 @@ std::optional<DifficultyMode> ParseDifficulty(std::string_view text);
 // GameController::sndController while it lives.
 class SoundToggles {
  public:
+  virtual ~SoundToggles() = default;
   virtual void bgMusicToggle() = 0;
   virtual void ambientToggle() = 0;
-
- protected:
-  ~SoundToggles() = default;
 };
 
 class GameController {
