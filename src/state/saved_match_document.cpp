@@ -422,12 +422,21 @@ std::string Quoted(std::string_view text) {
   return text.size() <= 40 ? fmt::format("\"{}\"", text) : fmt::format("\"{}...\"", text.substr(0, 40));
 }
 
+// Where a value stands: its element's path and its own name, joined only when an error names it.
+struct Place {
+  const std::string& parent;
+  char separator;  // '/' for an element, '@' for an attribute
+  std::string_view name;
+
+  std::string text() const { return fmt::format("{}{}{}", parent, separator, name); }
+};
+
 // One reading of a document: every value is parsed and checked into a list of writes, which Commit applies
 // only when the whole document has read.
 class Reader {
  public:
   // Without teams, the document is only checked: the team records are not looked up.
-  explicit Reader(std::vector<TeamInfo>* teams) : teams_(teams) {}
+  explicit Reader(std::vector<TeamInfo>* teams) : teams_(teams) { writes_.reserve(2048); }
 
   std::optional<ReadError> Read(std::string_view text);
   void Commit() const;
@@ -444,10 +453,10 @@ class Reader {
   void Element(const XMLNode& section, const std::string& where, std::string_view name, FieldRef field,
                Range range = Range::any, bool required = true);
   void Attribute(const XMLNode& node, const std::string& where, std::string_view name, FieldRef field);
-  void Plan(const std::string& where, std::string_view text, FieldRef field, Range range);
-  bool InRange(const std::string& where, int value, Range range);
-  bool Within(const std::string& where, int value, int low, int high);
-  bool IsPlayingTeam(const std::string& where, int value);
+  void Plan(const Place& place, std::string_view text, FieldRef field, Range range);
+  bool InRange(const Place& where, int value, Range range);
+  bool Within(const Place& where, int value, int low, int high);
+  bool IsPlayingTeam(const Place& where, int value);
   const XMLNode* Need(const XMLNode& parent, const std::string& where, std::string_view tag);
   TeamInfo& Team(int index, int slot);
   int PlayerCount(int team) const { return team == my_ ? counts_[0] : counts_[1]; }
@@ -460,6 +469,7 @@ class Reader {
   int counts_[2] = {0, 0};
   TeamInfo scratch_[2];
   PlayerInfo scratchPlayer_;
+  std::string key_;
 };
 
 std::optional<ReadError> Reader::Read(std::string_view text) {
@@ -572,32 +582,28 @@ void Reader::ReadRows(const XMLNode& section, const std::string& where, const st
 void Reader::Element(const XMLNode& section, const std::string& where, std::string_view name, FieldRef field,
                      Range range, bool required) {
   if (error_) return;
-  std::string at = fmt::format("{}/{}", where, name);
   const XMLNode* node = section.Child(name);
-  if (!node) {
-    if (required) Fail(at, "missing");
-    return;
-  }
-  Plan(at, node->text(), field, range);
+  if (node) return Plan(Place{where, '/', name}, node->text(), field, range);
+  if (required) Fail(Place{where, '/', name}.text(), "missing");
 }
 
 void Reader::Attribute(const XMLNode& node, const std::string& where, std::string_view name, FieldRef field) {
   if (error_) return;
-  std::string at = fmt::format("{}@{}", where, name);
-  const XMLValue* value = node.Find(fmt::format("@{}", name));
+  key_.assign(1, '@').append(name);
+  const XMLValue* value = node.Find(key_);
   const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
-  if (!text) return Fail(at, value ? "has no value" : "missing");
-  Plan(at, *text, field, Range::any);
+  if (!text) return Fail(Place{where, '@', name}.text(), value ? "has no value" : "missing");
+  Plan(Place{where, '@', name}, *text, field, Range::any);
 }
 
-void Reader::Plan(const std::string& where, std::string_view text, FieldRef field, Range range) {
+void Reader::Plan(const Place& place, std::string_view text, FieldRef field, Range range) {
   std::optional<FieldValue> value = ParseAs(text, field);
-  if (!value) return Fail(where, fmt::format("{} is not {}", Quoted(text), FormName(field)));
-  if (const int* number = std::get_if<int>(&*value); number && !InRange(where, *number, range)) return;
+  if (!value) return Fail(place.text(), fmt::format("{} is not {}", Quoted(text), FormName(field)));
+  if (const int* number = std::get_if<int>(&*value); number && !InRange(place, *number, range)) return;
   writes_.emplace_back(field, std::move(*value));
 }
 
-bool Reader::InRange(const std::string& where, int value, Range range) {
+bool Reader::InRange(const Place& where, int value, Range range) {
   int lastTeam = teams_ ? static_cast<int>(teams_->size()) - 1 : std::numeric_limits<int>::max();
   switch (range) {
     case Range::any: return true;
@@ -617,15 +623,15 @@ bool Reader::InRange(const std::string& where, int value, Range range) {
   return true;
 }
 
-bool Reader::Within(const std::string& where, int value, int low, int high) {
+bool Reader::Within(const Place& where, int value, int low, int high) {
   if (value >= low && value <= high) return true;
-  Fail(where, fmt::format("{} is out of range {}..{}", value, low, high));
+  Fail(where.text(), fmt::format("{} is out of range {}..{}", value, low, high));
   return false;
 }
 
-bool Reader::IsPlayingTeam(const std::string& where, int value) {
+bool Reader::IsPlayingTeam(const Place& where, int value) {
   if (value == my_ || value == opponent_) return true;
-  Fail(where, fmt::format("{} is neither playing team ({} or {})", value, my_, opponent_));
+  Fail(where.text(), fmt::format("{} is neither playing team ({} or {})", value, my_, opponent_));
   return false;
 }
 

@@ -106,6 +106,18 @@ std::optional<std::string> XMLNode::GetValue(std::string_view path) const {
 
 namespace {
 
+// The characters that end a run of plain ones.
+class StopSet {
+ public:
+  constexpr explicit StopSet(const char* stops) {
+    for (; *stops; ++stops) stop_[static_cast<unsigned char>(*stops)] = true;
+  }
+  constexpr bool Has(char c) const { return stop_[static_cast<unsigned char>(c)]; }
+
+ private:
+  bool stop_[256] = {};
+};
+
 // One run of the parser over one text.
 class ParseRun {
  public:
@@ -120,7 +132,34 @@ class ParseRun {
  private:
   char At(size_t i) const { return i < s_.size() ? s_[i] : '~'; }
 
+  // A run of characters that only grow the buffer being collected is appended at once: none of them could
+  // change a state, since the run stops before every character that might.
+  bool TakeRun() {
+    if (inDeclaration_ || inComment_ || inCData_) return false;
+    static constexpr StopSet kText("<"), kTag(" ><"), kValue("\"'"), kName(" =>/<");
+    std::string* into = nullptr;
+    const StopSet* stops = nullptr;
+    if (!inElement_) {
+      into = &text_, stops = &kText;
+    } else if (collectingName_) {
+      into = &tag_, stops = &kTag;
+    } else if (collectingAttributeValue_ && quoted_) {
+      into = &value_, stops = &kValue;
+    } else if (collectingAttributeName_) {
+      into = &name_, stops = &kName;
+    } else {
+      return false;
+    }
+    size_t end = i_;
+    while (end < s_.size() && !stops->Has(s_[end])) ++end;
+    if (end == i_) return false;
+    into->append(s_.substr(i_, end - i_));
+    i_ = end - 1;
+    return true;
+  }
+
   void Step() {
+    if (TakeRun()) return;
     char c = s_[i_], n = At(i_ + 1), nn = At(i_ + 2), p = i_ > 0 ? s_[i_ - 1] : '~';
     if (inDeclaration_) {
       if (c == '?' && n == '>') {
@@ -196,12 +235,12 @@ class ParseRun {
 
   void Attributes(char c, char n) {
     if (!quoted_ && c == '/' && n == '>') {
-      if (!name_.empty()) Store(value_.empty() ? XMLValue(true) : XMLValue(value_));
+      if (!name_.empty()) Store(value_.empty() ? XMLValue(true) : XMLValue(std::move(value_)));
       EndTag();
       PopParent("self-closing end");
       ++i_;
     } else if (!quoted_ && c == '>') {
-      if (!name_.empty()) Store(value_);
+      if (!name_.empty()) Store(std::move(value_));
       EndTag();
     } else if (collectingAttributeName_) {
       if (c == ' ' || c == '=') {
@@ -213,7 +252,8 @@ class ParseRun {
     } else if (collectingAttributeValue_) {
       AttributeValue(c);
     } else if (c != ' ') {
-      name_.assign(1, c);
+      name_.assign(1, '@');
+      name_ += c;
       value_.clear();
       quoted_ = false;
       collectingAttributeName_ = true;
@@ -226,19 +266,20 @@ class ParseRun {
         quoted_ = true;
         return;
       }
-      Store(value_);
+      Store(std::move(value_));
       quoted_ = false;
       collectingAttributeValue_ = false;
     } else if (quoted_) {
       value_ += c;
     } else if (c == ' ') {
-      Store(value_);
+      Store(std::move(value_));
       collectingAttributeValue_ = false;
     }
   }
 
+  // `name_` holds the attribute's key, "@" and its name.
   void Store(XMLValue value) {
-    current_->entries.insert_or_assign("@" + name_, std::move(value));
+    current_->entries.insert_or_assign(name_, std::move(value));
     name_.clear();
     value_.clear();
   }

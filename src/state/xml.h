@@ -11,11 +11,12 @@
 // attribute ("<a />", "<a b=\"1\"/>"; in "<a/>" the slash joins the name and the element stays open).
 // Attribute values must be double- or single-quoted, and either quote ends a value.
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -48,6 +49,12 @@ using XMLValue = std::variant<std::string, bool, XMLNodeList>;
 // What a path lookup found: a list, a node, a text, a truth value.
 using XMLObject = std::variant<const XMLNodeList*, const XMLNode*, std::string, bool>;
 
+// Hashes keys by their characters, so that lookups by string_view need no copy.
+struct XMLKeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+};
+
 class XMLNode {
  public:
   XMLNode() = default;
@@ -56,7 +63,8 @@ class XMLNode {
   // Frees a tree of any depth without recursion.
   ~XMLNode();
 
-  std::map<std::string, XMLValue, std::less<>> entries;
+  // Unordered: the order of keys carries no meaning.
+  std::unordered_map<std::string, XMLValue, XMLKeyHash, std::equal_to<>> entries;
 
   // The value under a key; null when absent.
   const XMLValue* Find(std::string_view key) const;

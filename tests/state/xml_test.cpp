@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "state/xml.h"
@@ -10,7 +11,10 @@ namespace {
 // The tree as one line: entries in key order, texts quoted, lists in brackets.
 std::string Dump(const XMLNode& node) {
   std::string out = "{";
-  for (const auto& [key, value] : node.entries) {
+  std::map<std::string, const XMLValue*> sorted;
+  for (const auto& [key, value] : node.entries) sorted[key] = &value;
+  for (const auto& [key, entry] : sorted) {
+    const XMLValue& value = *entry;
     if (out.size() > 1) out += ",";
     out += key + ":";
     if (auto* text = std::get_if<std::string>(&value)) out += "'" + *text + "'";
