@@ -443,6 +443,7 @@ class Reader {
 
  private:
   void ReadSections(const XMLNode& root);
+  void ReadModeSections(const XMLNode& root, const std::string& at);
   void ReadPartnership(const XMLNode& controller, const std::string& where);
   void ReadTeam(const XMLNode& section, const std::string& where, TeamInfo& team, std::string_view drs);
   void ReadPlayers(const XMLNode& section, const std::string& where, TeamInfo& team, bool mine);
@@ -491,24 +492,27 @@ void Reader::ReadSections(const XMLNode& root) {
   const XMLNode* gameModel = Need(root, at, "gamemodel");
   const XMLNode* teams = Need(root, at, "teams");
   const XMLNode* players = Need(root, at, "players");
-  const XMLNode* myTotals = teams ? Need(*teams, at + "/teams", "myteam") : nullptr;
-  const XMLNode* oppTotals = teams ? Need(*teams, at + "/teams", "oppteam") : nullptr;
-  const XMLNode* myPlayers = players ? Need(*players, at + "/players", "myteam") : nullptr;
-  const XMLNode* oppPlayers = players ? Need(*players, at + "/players", "oppteam") : nullptr;
+  if (error_) return;
+  const XMLNode* totals[2] = {Need(*teams, at + "/teams", "myteam"), Need(*teams, at + "/teams", "oppteam")};
+  const XMLNode* squads[2] = {Need(*players, at + "/players", "myteam"), Need(*players, at + "/players", "oppteam")};
   if (error_) return;
   for (int side = 0; side < 2; ++side)
-    if (const XMLNodeList* list = (side == 0 ? myPlayers : oppPlayers)->Children("player"))
-      counts_[side] = static_cast<int>(list->size());
+    if (const XMLNodeList* list = squads[side]->Children("player")) counts_[side] = static_cast<int>(list->size());
   ReadRows(*controller, at + "/controller", ControllerRows());
   ReadPartnership(*controller, at + "/controller");
   ReadRows(*gameModel, at + "/gamemodel", GameModelRows());
   if (error_) return;
   TeamInfo& mine = Team(my_, 0);
   TeamInfo& theirs = Team(opponent_, 1);
-  ReadTeam(*myTotals, at + "/teams/myteam", mine, "myteamDRS");
-  ReadTeam(*oppTotals, at + "/teams/oppteam", theirs, "oppteamDRS");
-  ReadPlayers(*myPlayers, at + "/players/myteam", mine, true);
-  ReadPlayers(*oppPlayers, at + "/players/oppteam", theirs, false);
+  ReadTeam(*totals[0], at + "/teams/myteam", mine, "myteamDRS");
+  ReadTeam(*totals[1], at + "/teams/oppteam", theirs, "oppteamDRS");
+  ReadPlayers(*squads[0], at + "/players/myteam", mine, true);
+  ReadPlayers(*squads[1], at + "/players/oppteam", theirs, false);
+  ReadModeSections(root, at);
+}
+
+// The optional sections: each one is read only when it is there (and, but for "Game", in its play mode).
+void Reader::ReadModeSections(const XMLNode& root, const std::string& at) {
   if (const XMLNode* game = root.Child("Game")) ReadRows(*game, at + "/Game", FreeHitRows());
   const XMLNode* superOver = InSuperOverBatting() ? root.Child("SuperOverBatting") : nullptr;
   if (superOver) ReadRows(*superOver, at + "/SuperOverBatting", SuperOverRows());

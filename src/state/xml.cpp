@@ -160,34 +160,9 @@ class ParseRun {
 
   void Step() {
     if (TakeRun()) return;
-    char c = s_[i_], n = At(i_ + 1), nn = At(i_ + 2), p = i_ > 0 ? s_[i_ - 1] : '~';
-    if (inDeclaration_) {
-      if (c == '?' && n == '>') {
-        inDeclaration_ = false;
-        ++i_;
-      }
-    } else if (!quoted_ && c == '<' && n == '?') {
-      inDeclaration_ = true;
-    } else if (inComment_) {
-      if (p == '-' && c == '-' && n == '>') {
-        inComment_ = false;
-        ++i_;
-      }
-    } else if (!quoted_ && c == '<' && n == '!') {
-      if (s_.size() > i_ + 9 && s_.substr(i_, 9) == "<![CDATA[") {
-        inCData_ = true;
-        i_ += 8;
-      } else {
-        inComment_ = true;
-      }
-    } else if (inCData_) {
-      if (c == ']' && n == ']' && nn == '>') {
-        inCData_ = false;
-        i_ += 2;
-      } else {
-        text_ += c;
-      }
-    } else if (inElement_ && collectingName_) {
+    char c = s_[i_], n = At(i_ + 1);
+    if (InMarkup(c, n)) return;
+    if (inElement_ && collectingName_) {
       TagName(c);
     } else if (inElement_) {
       Attributes(c, n);
@@ -196,6 +171,41 @@ class ParseRun {
     } else {
       text_ += c;
     }
+  }
+
+  // Declarations, comments and CDATA sections; true when the character was taken by one of them.
+  bool InMarkup(char c, char n) {
+    if (inDeclaration_) {
+      if (c == '?' && n == '>') Leave(inDeclaration_, 1);
+      return true;
+    }
+    if (!quoted_ && c == '<' && n == '?') {
+      inDeclaration_ = true;
+      return true;
+    }
+    if (inComment_) {
+      if (i_ > 0 && s_[i_ - 1] == '-' && c == '-' && n == '>') Leave(inComment_, 1);
+      return true;
+    }
+    if (!quoted_ && c == '<' && n == '!') {
+      bool cdata = s_.size() > i_ + 9 && s_.substr(i_, 9) == "<![CDATA[";
+      (cdata ? inCData_ : inComment_) = true;
+      if (cdata) i_ += 8;
+      return true;
+    }
+    if (!inCData_) return false;
+    if (c == ']' && n == ']' && At(i_ + 2) == '>') {
+      Leave(inCData_, 2);
+    } else {
+      text_ += c;
+    }
+    return true;
+  }
+
+  // Ends a markup state and skips the rest of its closing characters.
+  void Leave(bool& state, size_t skip) {
+    state = false;
+    i_ += skip;
   }
 
   void TagName(char c) {

@@ -132,7 +132,14 @@ TEST_P(Fuzz, ReadsOrSaysWhyAndNeverHalfRestores) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, Fuzz, ::testing::ValuesIn(Shards()));
+void PrintTo(const Shard& shard, std::ostream* out) { *out << "seed " << shard.seed; }
+
+std::string ShardName(const ::testing::TestParamInfo<Shard>& info) {
+  static const char* const kNames[] = {"QuickPlayMatch", "TestMatch", "Fixtures", "Players"};
+  return kNames[static_cast<int>(info.param.source)] + std::to_string(info.param.seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, Fuzz, ::testing::ValuesIn(Shards()), ShardName);
 
 }  // namespace
 }  // namespace vc
