@@ -71,7 +71,7 @@ Expected<XMLObject> XMLNode::GetObject(std::string_view path) const {
     if (step % 2 == 0) {
       const XMLValue* value = std::get<const XMLNode*>(at)->Find(part);
       if (!value) return ReadError{where, "no such key"};
-      if (auto* text = std::get_if<std::string>(value)) return XMLObject(*text);
+      if (auto* text = std::get_if<std::string>(value)) return XMLObject(text);
       if (auto* flag = std::get_if<bool>(value)) return XMLObject(*flag);
       at = &std::get<XMLNodeList>(*value);
     } else {
@@ -99,9 +99,9 @@ const XMLNode* XMLNode::GetNode(std::string_view path) const {
 
 std::optional<std::string> XMLNode::GetValue(std::string_view path) const {
   Expected<XMLObject> found = GetObject(path);
-  auto* text = found.ok() ? std::get_if<std::string>(&found.value()) : nullptr;
+  auto* text = found.ok() ? std::get_if<const std::string*>(&found.value()) : nullptr;
   if (!text) return std::nullopt;
-  return *text;
+  return **text;
 }
 
 namespace {

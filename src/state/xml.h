@@ -46,8 +46,8 @@ class XMLNodeList {
 
 using XMLValue = std::variant<std::string, bool, XMLNodeList>;
 
-// What a path lookup found: a list, a node, a text, a truth value.
-using XMLObject = std::variant<const XMLNodeList*, const XMLNode*, std::string, bool>;
+// What a path lookup found: a list, a node, a text (all in the tree), a truth value.
+using XMLObject = std::variant<const XMLNodeList*, const XMLNode*, const std::string*, bool>;
 
 // Hashes keys by their characters, so that lookups by string_view need no copy.
 struct XMLKeyHash {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <functional>
 
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
@@ -103,20 +103,53 @@ TEST_F(SavedMatch, EveryPlayModeReadsBackToTheSameState) {
 // The child tags of the first element `tag` (after `after`), in order.
 std::vector<std::string> Tags(const std::string& document, const std::string& tag, const std::string& after = "") {
   size_t from = document.find("<" + tag + ">", document.find(after)) + tag.size() + 2;
-  std::string body = document.substr(from, document.find("</" + tag + ">", from) - from);
+  size_t end = document.find("</" + tag + ">", from);
   std::vector<std::string> out;
-  for (std::smatch m; std::regex_search(body, m, std::regex("<([A-Za-z0-9]+)>")); body = m.suffix())
-    out.push_back(m[1]);
+  for (size_t at = document.find('<', from); at < end; at = document.find('<', at + 1))
+    if (document[at + 1] != '/') out.push_back(document.substr(at + 1, document.find('>', at) - at - 1));
   return out;
 }
 
+// The attribute names of the first player of a side, in order.
 std::vector<std::string> Attributes(const std::string& document, const std::string& side) {
   size_t from = document.find("<player ", document.find("<" + side + ">", document.find("<players>")));
-  std::string player = document.substr(from, document.find("/>", from) - from);
+  size_t end = document.find("/>", from);
   std::vector<std::string> out;
-  for (std::smatch m; std::regex_search(player, m, std::regex(" ([A-Za-z0-9]+)=\"")); player = m.suffix())
-    out.push_back(m[1]);
+  for (size_t at = document.find("=\"", from); at < end; at = document.find("=\"", at + 2)) {
+    size_t space = document.rfind(' ', at);
+    out.push_back(document.substr(space + 1, at - space - 1));
+    at = document.find('"', at + 2);
+  }
   return out;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// Removes the first element `tag` with all it holds.
+std::string WithoutElement(std::string text, const std::string& tag) {
+  size_t from = text.find("<" + tag + ">");
+  size_t end = text.find("</" + tag + ">", from);
+  return from == std::string::npos ? text : text.erase(from, end + tag.size() + 3 - from);
+}
+
+// Removes every occurrence of `part`.
+std::string Without(std::string text, const std::string& part) {
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+  return text;
+}
+
+// Gives every attribute `name` the value `value`.
+std::string WithAttribute(std::string text, const std::string& name, const std::string& value) {
+  std::string key = " " + name + "=\"";
+  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+    size_t start = at + key.size();
+    text.replace(start, text.find('"', start) - start, value);
+  }
+  return text;
 }
 
 using Names = std::vector<std::string>;
@@ -262,7 +295,7 @@ TEST_F(SavedMatch, ValuesTakeTheirStoredForms) {
   opponent = opponent.substr(opponent.find("<oppteam>"));
   EXPECT_EQ(opponent.find("bowlingRank"), std::string::npos);
   EXPECT_EQ(Attributes(document, "oppteam")[5], "ConfidenceVal");
-  EXPECT_EQ(std::regex_replace(opponent, std::regex("isKeeper"), "").size(), opponent.size() - 8) << "one mark";
+  EXPECT_EQ(Count(opponent, "isKeeper"), 1u);
 
   GC::SuperOverMode = "bowl";
   EXPECT_EQ(BuildSavedMatchDocument().find("SuperOverBatting"), std::string::npos);
@@ -271,14 +304,12 @@ TEST_F(SavedMatch, ValuesTakeTheirStoredForms) {
 TEST_F(SavedMatch, OptionalPartsKeepTheirFields) {
   SetUpMatch(PlayMode::QuickPlay);
   std::string document = BuildSavedMatchDocument();
-  for (const char* optional : {"<strikerScore>[^<]*</strikerScore>", "<strikerBallPlayed>[^<]*</strikerBallPlayed>",
-                               "<runnerScore>[^<]*</runnerScore>", "<runnerBallPlayed>[^<]*</runnerBallPlayed>",
-                               "<myteamDRS>[^<]*</myteamDRS>", "<oppteamDRS>[^<]*</oppteamDRS>", "<Game>.*</Game>",
-                               " isKeeper=\"1\"", " isCaptain=\"1\""})
-    document = std::regex_replace(document, std::regex(optional), "");
+  for (const char* tag :
+       {"strikerScore", "strikerBallPlayed", "runnerScore", "runnerBallPlayed", "myteamDRS", "oppteamDRS", "Game"})
+    document = WithoutElement(document, tag);
+  document = Without(Without(document, " isKeeper=\"1\""), " isCaptain=\"1\"");
   // What the document says of the opponent's shirt numbers and of the player's bowling styles is ignored.
-  document = std::regex_replace(document, std::regex(" jersey=\"[0-9]+\""), " jersey=\"77\"");
-  document = std::regex_replace(document, std::regex(" bowlingStyle=\"[^\"]*\""), " bowlingStyle=\"Lobs\"");
+  document = WithAttribute(WithAttribute(document, "jersey", "77"), "bowlingStyle", "Lobs");
   TeamInfo& mine = GC::TeamList[GC::myTeamIndex];
   TeamInfo& theirs = GC::TeamList[GC::opponentTeamIndex];
   mine.noofDRSLeft = 9, GC::strikerPartnershipRuns = 99, GC::isFreeHitBall = false, GC::noBallFacedBatsmanId = 7;
