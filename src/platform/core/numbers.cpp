@@ -7,49 +7,58 @@
 namespace vc {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
+std::string_view Trim(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
-template <class T, class... Args>
-std::string ToChars(T value, Args... args) {
-  char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, args...);
-  return ec == std::errc() ? std::string(buf, end) : std::string();
-}
-
-template <class T>
-std::optional<T> FromChars(std::string_view text) {
+template <class T, class... Format>
+std::optional<T> ParseWhole(std::string_view text, Format... format) {
   text = Trim(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty()) return std::nullopt;
   T value{};
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, format...);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+template <class T, class... Format>
+void Append(std::string& out, T value, Format... format) {
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format...);
+  if (error == std::errc()) out.append(buffer, end);
 }
 
 }  // namespace
 
-std::string FormatInt(long long value) { return ToChars(value); }
+void AppendInt(std::string& out, long long value) { Append(out, value); }
+void AppendFloat(std::string& out, float value) { Append(out, value); }
 
-std::string FormatFixed(double value, int decimals) {
+std::string FixedText(double value, int decimals) {
   if (decimals < 0) decimals = 0;
   // Round half away from zero first: to_chars rounds the binary value, which may sit just below the half.
   double scale = std::pow(10.0, decimals);
   double rounded = std::round(value * scale) / scale;
-  std::string s = ToChars(rounded, std::chars_format::fixed, decimals);
-  return s == "-0" || s.find_first_not_of("-0.") == std::string::npos ? ToChars(0.0, std::chars_format::fixed, decimals)
-                                                                      : s;
+  if (rounded == 0) rounded = 0;  // no "-0.00"
+  std::string out;
+  Append(out, rounded, std::chars_format::fixed, decimals);
+  return out;
 }
 
-std::string FormatFloat(float value) { return ToChars(value); }
-std::string FormatDouble(double value) { return ToChars(value); }
+std::optional<int> ParseInt(std::string_view text) { return ParseWhole<int>(text); }
+std::optional<float> ParseFloat(std::string_view text) { return ParseWhole<float>(text, std::chars_format::general); }
+std::optional<double> ParseDouble(std::string_view text) {
+  return ParseWhole<double>(text, std::chars_format::general);
+}
 
-std::optional<long long> ParseInt(std::string_view text) { return FromChars<long long>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return FromChars<double>(text); }
-std::optional<float> ParseFloat(std::string_view text) { return FromChars<float>(text); }
+std::optional<bool> ParseBool(std::string_view text) {
+  text = Trim(text);
+  if (text == "True") return true;
+  if (text == "False") return false;
+  return std::nullopt;
+}
 
 }  // namespace vc
