@@ -2,6 +2,7 @@
 // Nothing here casts a live shadow: the sun's light and the roof's shade are baked into vertex colours.
 
 #include <cmath>
+#include <vector>
 
 #include "art/ground/builders.h"
 #include "art/ground/mesh_builder.h"
@@ -106,16 +107,28 @@ void EndWall(MeshBuilder& m, const Baker& bake, float bearing, float side) {
   }
 }
 
-// Coarse boxes for the open-view checks, on the layer the ball's contact rays skip.
+// Boxes that follow the stands' section in steps of a few metres, on the layer the ball's contact rays skip:
+// what ray casts (and the open-view checks) meet of the stands.
 void StandColliders(Scene& scene, Transform& parent, float b0, float b1) {
-  for (float b = b0; b < b1; b += 6) {
-    GameObject* box = scene.CreateObject("Stand", &parent);
-    box->SetLayer(kStandLayer);
-    float mid = std::min(b + 3, b1 - 0.01f);
-    box->transform().SetPosition(At(mid, (kStandFront + kRoofBack) / 2, kRoofHeight / 2));
-    box->transform().SetEulerAngles({0, mid, 0});
-    box->AddComponent<BoxCollider>()->size = {6.2f * kDeg2Rad * kRoofBack, kRoofHeight, kRoofBack - kStandFront};
-  }
+  struct Block {
+    float r0, r1, y0, y1;
+  };
+  std::vector<Block> blocks;
+  for (float r = kStandFront; r < kLowerTop; r += 4) blocks.push_back({r, r + 4, 0, StandHeight(r + 2)});
+  for (float r = kUpperFront; r < kStandBack; r += 4)
+    blocks.push_back({r, r + 4, 0, Lerp(kUpperBase, kUpperHeight, (r + 2 - kUpperFront) / (kStandBack - kUpperFront))});
+  blocks.push_back({kRoofFront, kRoofBack, kRoofHeight - 1.4f, kRoofHeight + 1});
+  blocks.push_back({kStandBack, kRoofBack, 0, kRoofHeight});
+  const float step = (b1 - b0) / std::max(1.0f, std::round((b1 - b0) / 12));
+  for (float b = b0; b < b1 - 0.01f; b += step)
+    for (const Block& k : blocks) {
+      GameObject* box = scene.CreateObject("Stand", &parent);
+      box->SetLayer(kStandLayer);
+      float mid = b + step / 2, r = (k.r0 + k.r1) / 2;
+      box->transform().SetPosition(At(mid, r, (k.y0 + k.y1) / 2));
+      box->transform().SetEulerAngles({0, mid, 0});
+      box->AddComponent<BoxCollider>()->size = {2 * k.r1 * std::tan(step / 2 * kDeg2Rad), k.y1 - k.y0, k.r1 - k.r0};
+    }
 }
 
 MaterialPtr Unlit(const char* name, TexturePtr texture = nullptr) {
