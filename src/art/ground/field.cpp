@@ -135,7 +135,7 @@ GameObject* BuildBoards(Scene& scene, const std::vector<Sponsor>& sponsors) {
         d1(std::sin(b1 * kDeg2Rad), 0, std::cos(b1 * kDeg2Rad));
     Vec3 p0 = d0 * kBoardRadius, p1 = d1 * kBoardRadius, up(0, kBoardHeight, 0), dip(0, 0.05f, 0);
     float u0 = static_cast<float>(s % sponsors.size()) / n;
-    face.Quad(p0 + dip, p1 + dip, p1 + up, p0 + up, -(d0 + d1), Vec4(1), {u0 + 1 / n, 0}, {u0, 1});
+    face.Quad(p0 + dip, p1 + dip, p1 + up, p0 + up, -(d0 + d1), Vec4(1), {u0, 0}, {u0 + 1 / n, 1});
     Vec3 lean = (d0 + d1) * 0.6f;  // the frame leans back behind the face
     back.Quad(p0 + up, p1 + up, p1 + lean, p0 + lean, d0 + d1, Rgb(40, 44, 52));
     GameObject* box = scene.CreateObject("Board", &colliders->transform());

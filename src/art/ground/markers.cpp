@@ -33,7 +33,7 @@ std::vector<Camera*> PlaceCameras(Scene& scene) {
     auto* camera = object->AddComponent<Camera>();
     camera->fieldOfView = Number(row, 8, path);
     camera->depth = Number(row, 9, path);
-    camera->farClipPlane = 600;
+    camera->farClipPlane = 1000;
     camera->nearClipPlane = 0.2f;
     if (row.cells[0] == "previewCamera") camera->rect = {0.08f, 0.72f, 0.25f, 0.25f};
     camera->SetEnabled(row.cells[0] == "mainCamera");

@@ -52,7 +52,7 @@ void BuildPavilion(Scene& scene, Ground& ground) {
 
   // The screen is a unit quad facing +x, shown at the match code's scale (0, 8, 16) and grown from 0.
   MeshBuilder quad;
-  quad.Quad({0, -0.5f, 0.5f}, {0, -0.5f, -0.5f}, {0, 0.5f, -0.5f}, {0, 0.5f, 0.5f}, {1, 0, 0}, Vec4(1), {1, 1}, {0, 0});
+  quad.Quad({0, -0.5f, 0.5f}, {0, -0.5f, -0.5f}, {0, 0.5f, -0.5f}, {0, 0.5f, 0.5f}, {1, 0, 0}, Vec4(1), {1, 0}, {0, 1});
   std::vector<TexturePtr> pictures = ScreenPictures();
   std::copy(pictures.begin(), pictures.end(), ground.digitalBoardContent.begin());
   auto screenMat = std::make_shared<Material>("digitalScreen", MaterialKind::unlit);

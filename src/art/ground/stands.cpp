@@ -167,7 +167,7 @@ void Floodlights(Scene& scene, const Baker& bake) {
 // A sheet of broken cloud high over the ground, fading out towards its edge.
 void Clouds(Scene& scene) {
   constexpr int kRings = 6, kSegments = 32;
-  constexpr float kRadius = 900, kHeight = 220;
+  constexpr float kRadius = 700, kHeight = 140;
   auto m = std::make_shared<Mesh>();
   for (int r = 0; r <= kRings; ++r)
     for (int s = 0; s <= kSegments; ++s) {
@@ -175,7 +175,7 @@ void Clouds(Scene& scene) {
       Vec3 p(std::sin(a) * radius, kHeight, std::cos(a) * radius);
       m->positions.push_back(p);
       m->normals.emplace_back(0, -1, 0);
-      m->uvs.emplace_back(p.x / 420 + 0.3f, p.z / 420);
+      m->uvs.emplace_back(p.x / 300 + 0.3f, p.z / 300);
       float fade = 1 - static_cast<float>(r) / kRings;
       m->colors.emplace_back(1, 1, 1, std::min(1.0f, fade * 1.6f));
     }
