@@ -151,17 +151,16 @@ TEST_F(GroundTest, OpenViewsAndWalksAreClearOfTheStands) {
   ASSERT_TRUE(stand);
   EXPECT_EQ(stand->gameObject().name(), "Stand");
   EXPECT_GT(stand->distance, 80);
-  // With the boards' colliders on, the walk in from the gate behind the bowler's end meets no board.
+  // With the boards' colliders on, a ball driven along the ground meets a board at the rope's edge in every
+  // direction, the gates of the players' walks included.
   ground.boardCollider->SetActive(true);
-  for (Vec3 from : {Vec3(4, 0.75f, -75), Vec3(-80, 0.75f, -8)}) {
-    Vec3 to(from.x > 0 ? 4.0f : -60.0f, 0.75f, from.x > 0 ? -60.0f : -8.0f);
-    EXPECT_FALSE(Physics::Raycast(from, glm::normalize(to - from), glm::distance(from, to))) << from.x;
+  for (float bearing = 3.75f; bearing < 360; bearing += 7.5f) {  // clear of the stumps
+    Vec3 dir(std::sin(bearing * kDeg2Rad), 0, std::cos(bearing * kDeg2Rad));
+    auto board = Physics::Raycast({0, 0.5f, 0}, dir);
+    ASSERT_TRUE(board) << bearing;
+    EXPECT_EQ(board->gameObject().name(), "Board") << bearing;
+    EXPECT_NEAR(board->distance, 71.5f, 0.5f) << bearing;
   }
-  // ... while a ball driven along the ground towards the rope elsewhere meets a board.
-  auto board = Physics::Raycast({0, 0.5f, 0}, {0.6f, 0, 0.8f});
-  ASSERT_TRUE(board);
-  EXPECT_EQ(board->gameObject().name(), "Board");
-  EXPECT_NEAR(board->distance, 71.5f, 0.4f);
 }
 
 TEST_F(GroundTest, BigScreenSeesTheGround) {

@@ -8,10 +8,12 @@
 
 #include "art/ground/ground.h"
 #include "platform/app/application.h"
+#include "platform/core/template.h"
 #include "platform/render/camera.h"
 #include "platform/render/quality.h"
 #include "platform/render/renderer.h"
 #include "platform/render/text.h"
+#include "platform/render/trail.h"
 #include "platform/sdl/ttf_text.h"
 #include "platform/sdl/window.h"
 
@@ -35,6 +37,30 @@ Timing TimeFrames(Application& app, int frames) {
 
 void Solo(const art::Ground& ground, const Camera* shown) {
   for (Camera* c : ground.cameras) c->SetEnabled(c == shown);
+}
+
+Camera* Named(const art::Ground& ground, const std::string& name) {
+  for (Camera* c : ground.cameras)
+    if (c->gameObject().name() == name) return c;
+  return ground.cameras.front();
+}
+
+// The ball in flight down the pitch with its trail, seen from the umpire; then the burst at the bat.
+bool PictureBallAndHit(Application& app, art::Ground& ground, const std::string& dir, std::ostream& err) {
+  Solo(ground, Named(ground, "umpireCamera"));
+  ground.ballTrail->emitting = true;
+  for (int tick = 0; tick < 40; ++tick) {
+    float t = tick / 60.0f;
+    ground.ball->transform().SetPosition({0.2f * t, 2.2f - 3.2f * t + 1.6f * t * t, -8.8f + 25 * t});
+    app.StepTicks(1);
+  }
+  bool ok = SavePng(app.Screenshot(), dir + "/ballInFlight.png");
+  Solo(ground, Named(ground, "closeUpCamera"));
+  Instantiate(ground.hitEffect, Vec3(0.3f, 0.9f, 8.6f), Quat(1, 0, 0, 0));
+  app.StepTicks(3);
+  ok = ok && SavePng(app.Screenshot(), dir + "/hitEffect.png");
+  if (!ok) err << "playtest: cannot write the ball pictures\n";
+  return ok;
 }
 
 }  // namespace
@@ -69,6 +95,7 @@ int RunGround(const std::string& dir, int width, int height, std::ostream& out, 
       return 1;
     }
   }
+  if (!PictureBallAndHit(app, ground, dir, err)) return 1;
   Solo(ground, ground.cameras.front());
   for (int level = 0; level < Quality::kLevels; ++level) {
     Quality::SetLevel(level);

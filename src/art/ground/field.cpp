@@ -19,7 +19,7 @@ constexpr float kTwoPi = 6.2831853f;
 
 // A disc of rings; each vertex's colour carries the shade of the stands for the scene's sun.
 MeshPtr GrassDisc(Vec3 sun) {
-  constexpr int kRings = 48, kSegments = 144;
+  constexpr int kRings = 90, kSegments = 288;
   auto m = std::make_shared<Mesh>();
   for (int r = 0; r <= kRings; ++r)
     for (int s = 0; s <= kSegments; ++s) {
@@ -130,18 +130,18 @@ GameObject* BuildBoards(Scene& scene, const std::vector<Sponsor>& sponsors) {
   GameObject* colliders = scene.CreateObject("Black Board Ad");
   for (int s = 0; s < kSegments; ++s) {
     float b0 = 360.0f * s / kSegments, b1 = 360.0f * (s + 1) / kSegments;
-    if (BoardGap((b0 + b1) / 2)) continue;
     Vec3 d0(std::sin(b0 * kDeg2Rad), 0, std::cos(b0 * kDeg2Rad)),
         d1(std::sin(b1 * kDeg2Rad), 0, std::cos(b1 * kDeg2Rad));
     Vec3 p0 = d0 * kBoardRadius, p1 = d1 * kBoardRadius, up(0, kBoardHeight, 0), dip(0, 0.05f, 0);
+    GameObject* box = scene.CreateObject("Board", &colliders->transform());  // the gates stop a ball too
+    box->transform().SetPosition((p0 + p1) * 0.5f + Vec3(0, kBoardHeight / 2, 0));
+    box->transform().SetEulerAngles({0, (b0 + b1) / 2, 0});
+    box->AddComponent<BoxCollider>()->size = {glm::distance(p0, p1) + 0.1f, kBoardHeight, 0.3f};
+    if (BoardGap((b0 + b1) / 2)) continue;
     float u0 = static_cast<float>(s % sponsors.size()) / n;
     face.Quad(p0 + dip, p1 + dip, p1 + up, p0 + up, -(d0 + d1), Vec4(1), {u0, 0}, {u0 + 1 / n, 1});
     Vec3 lean = (d0 + d1) * 0.6f;  // the frame leans back behind the face
     back.Quad(p0 + up, p1 + up, p1 + lean, p0 + lean, d0 + d1, Rgb(40, 44, 52));
-    GameObject* box = scene.CreateObject("Board", &colliders->transform());
-    box->transform().SetPosition((p0 + p1) * 0.5f + Vec3(0, kBoardHeight / 2, 0));
-    box->transform().SetEulerAngles({0, (b0 + b1) / 2, 0});
-    box->AddComponent<BoxCollider>()->size = {glm::distance(p0, p1) + 0.1f, kBoardHeight, 0.3f};
   }
   auto ads = std::make_shared<Material>("boards", MaterialKind::unlit);
   ads->mainTexture = SponsorAtlas(sponsors);

@@ -12,7 +12,7 @@ constexpr float kFront = -84;  // x of the pavilion's face
 constexpr Vec3 kScreen{-95, 17, -3.8f};
 
 void Building(MeshBuilder& b) {
-  const Vec4 white = Rgb(236, 234, 226), glass = Rgb(40, 58, 80), roof = Rgb(150, 60, 50);
+  const Vec4 white = Rgb(246, 238, 218), glass = Rgb(52, 84, 120), roof = Rgb(168, 58, 44);
   b.Box({kFront - 8, 4, 0}, {16, 8, 40}, 0, white, 0.85f);      // ground floor
   b.Box({kFront - 10, 9, 0}, {12, 2.4f, 36}, 0, white, 0.85f);  // members' floor
   b.Quad({kFront + 0.05f, 2.5f, -18}, {kFront + 0.05f, 2.5f, 18}, {kFront + 0.05f, 6.5f, 18},
@@ -47,7 +47,7 @@ void BuildPavilion(Scene& scene, Ground& ground) {
   ScreenFrame(b);
   GameObject* pavilion = scene.CreateObject("pavilion");
   auto walls = std::make_shared<Material>("pavilion", MaterialKind::lit);
-  walls->emission = {0.22f, 0.22f, 0.24f};  // it faces away from the afternoon sun; the sky lights it
+  walls->emission = {0.3f, 0.29f, 0.27f};  // it faces away from the afternoon sun; the sky lights it
   pavilion->AddComponent<MeshRenderer>(b.Finish(), walls)->castShadows = false;
 
   // The screen is a unit quad facing +x, shown at the match code's scale (0, 8, 16) and grown from 0.

@@ -211,8 +211,8 @@ void BuildBall(Scene& scene, Ground& g) {
   g.ballTrail->endColor = {1, 0.8f, 0.7f, 0};
   g.ballTrail->minVertexDistance = 0.08f;
   g.ballTrail->emitting = false;
-  GameObject* ray = scene.CreateObject("ballRayCastReferenceGOTransform", &g.ball->transform());
-  ray->transform().SetLocalPosition({0, 0, 0});
+  // The contact ray's origin follows the ball but not its spin, so it is not the ball's child.
+  scene.CreateObject("ballRayCastReferenceGOTransform")->transform().SetPosition(g.ball->transform().position());
 }
 
 MeshPtr Disc(float inner, float outer, Vec4 color) {
