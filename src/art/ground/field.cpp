@@ -166,6 +166,7 @@ void BuildSightScreens(Scene& scene) {
   }
   auto m = std::make_shared<Material>("sightScreen", MaterialKind::lit);
   m->specular = 0.02f;
+  m->emission = {0.12f, 0.12f, 0.12f};
   Place(scene, "sightScreens", b.Finish(), m);
 }
 

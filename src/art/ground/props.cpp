@@ -152,6 +152,7 @@ Stumps BuildStumps(Scene& scene, const char* name, const char* colliderName, flo
   r->materials[0]->emission = {0.18f, 0.17f, 0.14f};
   r->bones = bones;
   r->BindToCurrentPose();
+  r->castShadows = false;  // a blob under so thin a caster reads as a hole in the pitch
   s.animation = s.object->AddComponent<Animation>();
   AddStumpClips(*s.animation, away);
   // Set back along the ball's way by as far as its contact ray looks ahead, so the ball is seen to touch.
