@@ -14,7 +14,6 @@ class MeshBuilder {
   void Box(Vec3 center, Vec3 size, float yaw, Vec4 color, float shade = 0.8f);
   // An upright cylinder from `base` to `base + height`, `sides` faces round.
   void Cylinder(Vec3 base, float radius, float height, int sides, Vec4 color);
-  bool empty() const { return mesh_->positions.empty(); }
   // The finished mesh with bounds; the builder starts over empty.
   MeshPtr Finish();
 

@@ -186,7 +186,7 @@ TexturePtr SponsorAtlas(const std::vector<Sponsor>& sponsors) {
   for (size_t i = 0; i < sponsors.size(); ++i) {
     int x0 = static_cast<int>(i) * kPanelW;
     FillRect(img, x0, 0, x0 + kPanelW, kPanelH, sponsors[i].background);
-    FillRect(img, x0, kPanelH - 8, x0 + kPanelW, kPanelH, sponsors[i].lettering * Vec4(1, 1, 1, 1));
+    FillRect(img, x0, kPanelH - 8, x0 + kPanelW, kPanelH, sponsors[i].lettering);
     Letter(img, sponsors[i].name, 72, x0 + kPanelW / 2.0f, kPanelH / 2.0f - 2, sponsors[i].lettering);
   }
   return std::make_shared<Texture>(std::move(img));
