@@ -1,6 +1,7 @@
 // The test driver: plays the real game without a window.
 //
 //   playtest script [--data-dir D] [--seed S] [--size WxH] FILE|-
+//   playtest ground [--size WxH] DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -15,6 +16,7 @@
 #include "platform/app/options.h"
 #include "platform/sdl/window.h"
 #include "playtest/driver.h"
+#include "playtest/ground.h"
 #include "scenes/game.h"
 
 namespace {
@@ -72,11 +74,16 @@ int main(int argc, char** argv) {
   auto* seed = script->add_option("--seed", options.seed, "Seed for the match's random numbers");
   script->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   script->add_option("file", file, "The script, or - for standard input")->required();
+  std::string groundDir;
+  CLI::App* ground = cli.add_subcommand("ground", "Picture the stadium from each camera and time its frames");
+  ground->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  ground->add_option("dir", groundDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty() && !vc::ParseSize(size, options.width, options.height)) {
     std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
     return 2;
   }
+  if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
   options.seedGiven = seed->count() > 0;
   // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
   std::string scratch;

@@ -1,0 +1,111 @@
+#include "playtest/ground.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <ostream>
+#include <vector>
+
+#include "art/ground/ground.h"
+#include "platform/app/application.h"
+#include "platform/core/template.h"
+#include "platform/render/camera.h"
+#include "platform/render/quality.h"
+#include "platform/render/renderer.h"
+#include "platform/render/text.h"
+#include "platform/render/trail.h"
+#include "platform/sdl/ttf_text.h"
+#include "platform/sdl/window.h"
+
+namespace vc::playtest {
+namespace {
+
+struct Timing {
+  double median = 0, p99 = 0;
+};
+
+Timing TimeFrames(Application& app, int frames) {
+  std::vector<double> ms;
+  for (int i = 0; i < frames; ++i) {
+    auto t0 = std::chrono::steady_clock::now();
+    app.RunFrames(1);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
+}
+
+void Solo(const art::Ground& ground, const Camera* shown) {
+  for (Camera* c : ground.cameras) c->SetEnabled(c == shown);
+}
+
+Camera* Named(const art::Ground& ground, const std::string& name) {
+  for (Camera* c : ground.cameras)
+    if (c->gameObject().name() == name) return c;
+  return ground.cameras.front();
+}
+
+// The ball in flight down the pitch with its trail, seen from the umpire; then the burst at the bat.
+bool PictureBallAndHit(Application& app, art::Ground& ground, const std::string& dir, std::ostream& err) {
+  Solo(ground, Named(ground, "umpireCamera"));
+  ground.ballTrail->emitting = true;
+  for (int tick = 0; tick < 40; ++tick) {
+    float t = tick / 60.0f;
+    ground.ball->transform().SetPosition({0.2f * t, 2.2f - 3.2f * t + 1.6f * t * t, -8.8f + 25 * t});
+    app.StepTicks(1);
+  }
+  bool ok = SavePng(app.Screenshot(), dir + "/ballInFlight.png");
+  Solo(ground, Named(ground, "closeUpCamera"));
+  Instantiate(ground.hitEffect, Vec3(0.3f, 0.9f, 8.6f), Quat(1, 0, 0, 0));
+  app.StepTicks(3);
+  ok = ok && SavePng(app.Screenshot(), dir + "/hitEffect.png");
+  if (!ok) err << "playtest: cannot write the ball pictures\n";
+  return ok;
+}
+
+}  // namespace
+
+int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {
+  WindowOptions window;
+  window.width = width, window.height = height, window.offscreen = true, window.vsync = false;
+  OpenedWindow opened = OpenWindow(window);
+  if (!opened.backend) {
+    err << "playtest: no GPU (" << opened.error << ")\n";
+    return 1;
+  }
+  if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
+  Application app(std::move(opened.backend), {.seed = 1, .clock = nullptr});
+  art::Ground ground;
+  double loadMs = 0;
+  app.engine().scenes().Register("Ground", [&](Scene& scene) {
+    auto t0 = std::chrono::steady_clock::now();
+    ground = art::BuildGround(scene);
+    loadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  });
+  app.engine().scenes().Load("Ground");
+  out << "{\"loadMs\": " << loadMs << "}\n";
+  std::filesystem::create_directories(dir);
+  Quality::SetLevel(2);
+  for (Camera* c : ground.cameras) {
+    Solo(ground, c);
+    app.RunFrames(2);
+    std::string path = dir + "/" + c->gameObject().name() + ".png";
+    if (!SavePng(app.Screenshot(), path)) {
+      err << "playtest: cannot write " << path << "\n";
+      return 1;
+    }
+  }
+  if (!PictureBallAndHit(app, ground, dir, err)) return 1;
+  Solo(ground, ground.cameras.front());
+  for (int level = 0; level < Quality::kLevels; ++level) {
+    Quality::SetLevel(level);
+    app.RunFrames(20);
+    Timing t = TimeFrames(app, 60);
+    out << "{\"quality\": " << level << ", \"medianMs\": " << t.median << ", \"p99Ms\": " << t.p99
+        << ", \"drawCalls\": " << app.renderer().lastFrame().drawItems << "}\n";
+    SavePng(app.Screenshot(), dir + "/mainCamera-q" + std::to_string(level) + ".png");
+  }
+  return 0;
+}
+
+}  // namespace vc::playtest

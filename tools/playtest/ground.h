@@ -1,0 +1,13 @@
+#pragma once
+// `playtest ground DIR`: the stadium alone, pictured from each of its cameras into DIR/<camera>.png, with
+// the load time and, per quality level, the frame time and draw count of the view from behind the bowler.
+
+#include <iosfwd>
+#include <string>
+
+namespace vc::playtest {
+
+// 0 when every picture was written; 1 (with a line on `err`) otherwise.
+int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err);
+
+}  // namespace vc::playtest
