@@ -1,5 +1,7 @@
 #include "scenes/showcase_world.h"
 
+#include "art/ground/ground.h"
+
 #include <cmath>
 
 #include "platform/anim/animation.h"
@@ -15,47 +17,6 @@
 
 namespace vc {
 namespace {
-
-uint8_t Clamp8(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f)); }
-
-void Put(Image& img, int x, int y, Vec3 c) {
-  uint8_t* p = img.at(x, y);
-  p[0] = Clamp8(c.x * 255), p[1] = Clamp8(c.y * 255), p[2] = Clamp8(c.z * 255), p[3] = 255;
-}
-
-// Two stripes of mown grass across the tile, with a fine grain that the mip-maps must tame.
-TexturePtr GrassTexture() {
-  Image img(256, 256);
-  Rng rng(7);
-  for (int y = 0; y < 256; ++y)
-    for (int x = 0; x < 256; ++x) {
-      Vec3 base = x < 128 ? Vec3(0.32f, 0.55f, 0.20f) : Vec3(0.25f, 0.46f, 0.16f);
-      Put(img, x, y, base * rng.Range(0.85f, 1.12f));
-    }
-  return std::make_shared<Texture>(std::move(img), TextureFilter::trilinear, TextureWrap::repeat);
-}
-
-// A worn strip with the creases painted across it; v runs along the pitch's 22 m.
-TexturePtr PitchTexture() {
-  Image img(64, 512);
-  Rng rng(11);
-  for (int y = 0; y < 512; ++y) {
-    float z = (1 - (static_cast<float>(y) + 0.5f) / 512) * 22 - 11;
-    bool crease = std::fabs(std::fabs(z) - 8.8f) < 0.04f || std::fabs(std::fabs(z) - 10.0f) < 0.04f;
-    for (int x = 0; x < 64; ++x) {
-      float wear = std::fabs(std::fabs(z) - 9) < 1.5f ? 1.08f : 1.0f;
-      Vec3 c = crease ? Vec3(0.95f) : Vec3(0.74f, 0.66f, 0.48f) * wear * rng.Range(0.9f, 1.08f);
-      Put(img, x, y, c);
-    }
-  }
-  return std::make_shared<Texture>(std::move(img));
-}
-
-MeshRenderer* Solid(Scene& s, const char* name, MeshPtr mesh, MaterialPtr m, Vec3 at, Transform* parent = nullptr) {
-  GameObject* o = s.CreateObject(name, parent);
-  o->transform().SetLocalPosition(at);
-  return o->AddComponent<MeshRenderer>(std::move(mesh), std::move(m));
-}
 
 MaterialPtr Lit(const char* name, Vec4 color, float smooth = 0.3f) {
   auto m = std::make_shared<Material>(name, MaterialKind::lit, color);
@@ -271,66 +232,24 @@ class Bounce : public Component {
   }
 };
 
-void Trees(Scene& s) {
-  MeshPtr high = MakeSphere(1.6f, 16, 24), low = MakeSphere(1.6f, 7, 10), trunk = MakeBox({0.4f, 3, 0.4f});
-  auto leaves = Lit("leaves", {0.2f, 0.42f, 0.16f, 1}, 0.1f), bark = Lit("bark", {0.4f, 0.3f, 0.2f, 1});
-  for (int i = 0; i < 7; ++i) {
-    GameObject* tree = s.CreateObject("tree");
-    tree->transform().SetPosition({-30 + 10.0f * i, 0, 45});
-    Solid(s, "trunk", trunk, bark, {0, 1.5f, 0}, &tree->transform());
-    MeshRenderer* near = Solid(s, "crown", high, leaves, {0, 3.6f, 0}, &tree->transform());
-    MeshRenderer* far = Solid(s, "crown-low", low, leaves, {0, 3.6f, 0}, &tree->transform());
-    auto* lod = tree->AddComponent<LodGroup>();
-    lod->size = 5;
-    lod->levels = {{0.12f, {near}}, {0.01f, {far}}};
-  }
-}
-
 }  // namespace
 
 void BuildShowcaseWorld(Scene& s) {
-  RenderSettings& rs = RenderSettings::current();
-  rs.shadowDistance = 70;
-
-  auto grass = Lit("grass", Vec4(1), 0.05f);
-  grass->mainTexture = GrassTexture();
-  grass->textureScale = {24, 24};
-  grass->specular = 0.05f;
-  MeshRenderer* ground = Solid(s, "ground", MakePlane(240, 240, 4), grass, {0, 0, 0});
-  ground->castShadows = false;
-  auto pitchMat = Lit("pitch", Vec4(1), 0.1f);
-  pitchMat->mainTexture = PitchTexture();
-  MeshRenderer* pitch = Solid(s, "pitch", MakePlane(3.05f, 22, 1), pitchMat, {0, 0.005f, 0});
-  pitch->castShadows = false;
-  pitch->transform().SetLocalScale({1, 1, 1});
-
-  Trees(s);
+  art::Ground ground = art::BuildGround(s);
+  // The nets have their own view of the batsman, with the ground's top-down view in its small window.
+  for (Camera* c : ground.cameras) c->SetEnabled(c->gameObject().name() == "previewCamera");
 
   Figure(s, "batter", {0.3f, 0, 8.85f}, 0, {0.15f, 0.35f, 0.75f, 1}, 0);
   GameObject* leftie = Figure(s, "fielder", {-2.5f, 0, 11}, 200, {0.85f, 0.7f, 0.15f, 1}, 1.5f);
   leftie->transform().SetLocalScale({-1, 1, 1});
 
-  GameObject* ball = s.CreateObject("ball");
-  ball->AddComponent<MeshRenderer>(MakeSphere(0.11f), Lit("leather", {0.75f, 0.05f, 0.05f, 1}, 0.8f));
-  ball->AddComponent<Bounce>();
-  auto* trail = ball->AddComponent<TrailRenderer>();
-  trail->time = 0.5f;
-  trail->startWidth = 0.2f;
-  trail->startColor = {1, 1, 0.85f, 0.8f};
-  trail->minVertexDistance = 0.05f;
+  ground.ball->AddComponent<Bounce>();
+  ground.ballTrail->emitting = true;
 
   GameObject* main = s.CreateObject("main camera");
   main->transform().SetPosition({-1.2f, 2.2f, 2.6f});
   main->transform().LookAt({2.4f, 1.1f, 9.8f});
   main->AddComponent<Camera>()->fieldOfView = 40;
-
-  GameObject* top = s.CreateObject("preview camera");
-  top->transform().SetPosition({0, 45, 5});
-  top->transform().SetEulerAngles({90, 0, 0});
-  auto* preview = top->AddComponent<Camera>();
-  preview->rect = {0.08f, 0.72f, 0.25f, 0.25f};
-  preview->depth = 1;
-  preview->fieldOfView = 40;
 }
 
 }  // namespace vc
