@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace vc::bake {
 namespace {
@@ -130,20 +131,20 @@ void Room(std::vector<float>& samples, double size, double decaySeconds, float w
 }
 
 void Limit(std::vector<float>& samples, float ceiling, double release) {
-  size_t ahead = Frames(0.005);
-  std::vector<float> need(samples.size());
-  for (size_t i = 0; i < samples.size(); ++i)
-    need[i] = std::min(1.0f, ceiling / std::max(std::fabs(samples[i]), 1e-9f));
+  size_t ahead = Frames(0.005), n = samples.size();
+  auto need = [&](size_t i) { return std::min(1.0f, ceiling / std::max(std::fabs(samples[i]), 1e-9f)); };
+  std::vector<float> lowest(n);
+  std::deque<size_t> window;  // indices of rising need: the front is the lowest within the look-ahead
+  for (size_t i = n; i-- > 0;) {
+    while (!window.empty() && need(window.back()) >= need(i)) window.pop_back();
+    window.push_back(i);
+    if (window.front() >= i + ahead) window.pop_front();
+    lowest[i] = need(window.front());
+  }
   float recover = static_cast<float>(1 - std::exp(-1.0 / (release * kRate)));
   float attack = static_cast<float>(1 - std::exp(-5.0 / ahead)), gain = 1;
-  std::vector<float> gains(samples.size());
-  for (size_t i = 0; i < samples.size(); ++i) {  // the lowest need within the look-ahead
-    float low = need[i];
-    for (size_t j = i; j < std::min(samples.size(), i + ahead); ++j) low = std::min(low, need[j]);
-    gains[i] = low;
-  }
-  for (size_t i = 0; i < samples.size(); ++i) {
-    gain += (gains[i] < gain ? attack : recover) * (gains[i] - gain);
+  for (size_t i = 0; i < n; ++i) {
+    gain += (lowest[i] < gain ? attack : recover) * (lowest[i] - gain);
     samples[i] *= gain;
   }
 }

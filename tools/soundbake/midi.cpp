@@ -159,7 +159,7 @@ std::optional<std::string> PieceToMidi(const json& piece, double tailBeats, std:
     json phrases = piece.value("phrases", json::object());
     for (const json& part : piece.at("parts"))
       if (!Part(w, part, phrases)) return error = w.error, std::nullopt;
-    w.Control(0, 91, piece["parts"][0].value("reverb", 40), piece.at("beats").get<double>() + tailBeats);
+    w.Control(0, 123, 0, piece.at("beats").get<double>() + tailBeats);  // all notes off, after the tail
     return Encode(std::move(w.events), piece.at("tempo").get<double>());
   } catch (const std::exception& e) {
     error = e.what();
