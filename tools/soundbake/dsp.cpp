@@ -86,6 +86,13 @@ float Biquad::Run(float x) {
   return static_cast<float>(y);
 }
 
+void Biquad::Retune(const Biquad& other) {
+  double z1 = z1_, z2 = z2_;
+  *this = other;
+  z1_ = z1;
+  z2_ = z2;
+}
+
 void Biquad::Filter(std::vector<float>& samples) {
   for (float& x : samples) x = Run(x);
 }

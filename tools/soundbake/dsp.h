@@ -27,6 +27,8 @@ class Biquad {
   static Biquad BandPass(double hz, double q);  // 0 dB at the centre
   static Biquad Peak(double hz, double q, double gainDb);
   float Run(float x);
+  // Takes the other filter's response and keeps this one's state, so that a sweep does not click.
+  void Retune(const Biquad& other);
   void Filter(std::vector<float>& samples);
 
  private:

@@ -66,20 +66,21 @@ Sound BeatenBat(uint64_t seed) {
   Noise noise(seed);
   Sound s = Silence(2.4);
   std::vector<float> whoosh(Frames(0.35));
-  for (size_t i = 0; i < whoosh.size(); i += 256) {  // the ball's rush past the edge, pitch rising then falling
+  Biquad band = Biquad::BandPass(700, 2.5);
+  for (size_t i = 0; i < whoosh.size(); ++i) {  // the ball's rush past the edge, pitch rising then falling
     double u = double(i) / whoosh.size();
-    Biquad band = Biquad::BandPass(700 + 2200 * std::sin(kPi * u), 2.5);
-    for (size_t j = i; j < std::min(whoosh.size(), i + 256); ++j)
-      whoosh[j] = band.Run(noise.White()) * static_cast<float>(std::pow(std::sin(kPi * j / whoosh.size()), 2));
+    if (i % 64 == 0) band.Retune(Biquad::BandPass(700 + 2200 * std::sin(kPi * u), 2.5));
+    whoosh[i] = band.Run(noise.White()) * static_cast<float>(std::pow(std::sin(kPi * u), 2));
   }
-  MixInto(s.samples, whoosh, 0, 0.6f);
+  Biquad::LowPass(4500).Filter(whoosh);
+  MixInto(s.samples, whoosh, 0, 0.35f);
   Strike(s.samples, 0.34, {{130, 0.07, 1}, {260, 0.05, 0.4}}, 0.8f, noise);  // into the gloves
   Burst(s.samples, 0.34, 600, 0.7, 0.04, 0.6f, noise);
   Voices groan{40, 110, 230, 0.75f, 0.6f, 0.35f, kOh};
   std::vector<float> crowd = Crowd(groan, 1.9, Swell(0.3, 0.5, 1.9), noise);
   Room(crowd, 2.5, 1.0, 0.3f);
   Band(crowd, 120, 4000);
-  MixInto(s.samples, crowd, Frames(0.4), 1.6f);
+  MixInto(s.samples, crowd, Frames(0.4), 2.4f);
   s.samples.resize(Frames(2.4));
   FadeEnds(s.samples, 0.005, 0.2);
   return s;
