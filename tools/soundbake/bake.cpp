@@ -8,6 +8,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "dsp.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 namespace {
 
+const std::string kRateText = std::to_string(kRate);
 constexpr double kPeakDb = -3;       // headroom for the encoder
 constexpr double kCrowdRmsDb = -28;  // the bed sits well under speech and effects
 
@@ -63,7 +65,7 @@ bool MakeMusic(const json& piece, const std::string& path, const Folders& f, Sou
   if (!midi) return false;
   std::string mid = WorkName(f, path, ".mid"), wav = WorkName(f, path, ".render.wav");
   std::ofstream(mid, std::ios::binary) << *midi;
-  if (!Run({"fluidsynth", "-ni", "-q", "-g", "0.5", "-r", "44100", "-O", "float", "-T", "wav", "-F", wav,
+  if (!Run({"fluidsynth", "-ni", "-q", "-g", "0.5", "-r", kRateText, "-O", "float", "-T", "wav", "-F", wav,
             f.soundFont.string(), mid}))
     return error = "fluidsynth failed on " + mid, false;
   if (!ReadInto(wav, s, error)) return false;
@@ -85,25 +87,12 @@ bool MakeSpeech(const json& voice, const std::string& line, const std::string& p
   flite.insert(flite.end(), {"-t", line, "-o", raw});
   if (!Run(flite)) return error = "flite failed", false;
   // Warmth off the bottom, presence up, even loudness, then a little room.
-  if (!Run({"sox",        raw,
-            "-r",         "44100",
-            "-b",         "32",
-            "-e",         "floating-point",
-            room,         "highpass",
-            "110",        "equalizer",
-            "250",        "1q",
-            "-3",         "equalizer",
-            "3200",       "1.2q",
-            "5",          "compand",
-            "0.005,0.15", "6:-60,-60,-30,-16,-10,-8,0,-6",
-            "-3",         "-90",
-            "0.01",       "pad",
-            "0.05",       "0.4",
-            "reverb",     "25",
-            "60",         "25",
-            "100",        "5",
-            "-9"}))
-    return error = "sox failed", false;
+  std::vector<std::string> sox = {"sox", raw, "-r", kRateText, "-b", "32", "-e", "floating-point", room};
+  for (const char* effect :
+       {"highpass 110", "equalizer 250 1q -3", "equalizer 3200 1.2q 5",
+        "compand 0.005,0.15 6:-60,-60,-30,-16,-10,-8,0,-6 -3 -90 0.01", "pad 0.05 0.4", "reverb 25 60 25 100 5 -9"})
+    for (std::stringstream words(effect); !words.eof();) words >> sox.emplace_back();
+  if (!Run(sox)) return error = "sox failed", false;
   if (!ReadInto(room, s, error)) return false;
   NormalisePeak(s, 0);
   Limit(s.samples, 0.3f, 0.08);  // about 10 dB off the peaks, so the words carry over the crowd

@@ -8,7 +8,7 @@
 
 namespace vc::bake {
 
-constexpr int kRate = 44100;
+constexpr int kRate = 48000;  // the mixer's own rate, so that no loop is resampled
 
 struct Sound {
   int rate = kRate;
