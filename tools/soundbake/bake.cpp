@@ -24,6 +24,7 @@ namespace {
 const std::string kRateText = std::to_string(kRate);
 constexpr double kPeakDb = -3;       // headroom for the encoder
 constexpr double kCrowdRmsDb = -28;  // the bed sits well under speech and effects
+constexpr double kStingRmsDb = -20;  // the win and loss stings alike in loudness
 
 std::optional<json> ReadJson(const fs::path& file, std::string& error) {
   std::ifstream in(file);
@@ -73,6 +74,8 @@ bool MakeMusic(const json& piece, const std::string& path, const Folders& f, Sou
     WrapTail(s, Frames(piece.at("beats").get<double>() * 60 / tempo));
   } else {
     TrimSilence(s);
+    NormalisePeak(s, 0);
+    Limit(s.samples, 0.5f, 0.1);  // the cymbal's and timpani's hits tamed, so that a sting is set by its body
     FadeEnds(s.samples, 0, 0.05);
   }
   return true;
@@ -151,10 +154,9 @@ std::optional<std::vector<Clip>> Plan(const Folders& f, std::string& error) {
   if (!music) return std::nullopt;
   for (const auto& [path, piece] : music->at("pieces").items())
     plan.push_back(
-        {path,
-         piece.value("loop", false) ? Kind::loop : Kind::sting,
+        {path, piece.value("loop", false) ? Kind::loop : Kind::sting,
          [piece, path](const Folders& fo, Sound& s, std::string& e) { return MakeMusic(piece, path, fo, s, e); },
-         {}});
+         piece.value("loop", false) ? std::nullopt : std::optional(kStingRmsDb)});
   std::optional<std::vector<Clip>> lines = Lines(f, error);
   if (!lines) return std::nullopt;
   plan.insert(plan.end(), lines->begin(), lines->end());
