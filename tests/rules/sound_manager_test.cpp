@@ -100,17 +100,17 @@ TEST_F(SoundManagerTest, LivesAcrossScenesAsTheRegisteredManager) {
 TEST_F(SoundManagerTest, GameSoundsPlayTheirClipsAtTheirVolumesAndOverlap) {
   struct Case {
     const char* type;
-    const char* heard;
+    const char* clip;
+    float volume;
   } cases[] = {
-      {"Bat", "start Sound/BatSound 0.80"},     {"Beaten", "start Sound/BeatenSnd 0.70"},
-      {"Bowled", "start Sound/BowledSnd 0.80"}, {"Boundary", "start Sound/BoundarySnd 0.70"},
-      {"Cheer", "start Sound/Cheer 0.60"},      {"Won", "start Sound/WinningSound 0.80"},
-      {"Lost", "start Sound/LosingSound 0.80"},
+      {"Bat", "Sound/BatSound", 0.8f},         {"Beaten", "Sound/BeatenSnd", 0.7f}, {"Bowled", "Sound/BowledSnd", 0.8f},
+      {"Boundary", "Sound/BoundarySnd", 0.7f}, {"Cheer", "Sound/Cheer", 0.6f},      {"Won", "Sound/WinningSound", 0.8f},
+      {"Lost", "Sound/LosingSound", 0.8f},
   };
   for (const Case& c : cases) {
     sound->PlayGameSnd(c.type);
-    EXPECT_EQ(Heard(), Calls{c.heard}) << c.type;
-    EXPECT_EQ(ch().source->clip->name(), std::string(c.heard).substr(6, std::string(c.heard).size() - 11));
+    EXPECT_EQ(Heard(), Calls{fmt::format("start {} {:.2f}", c.clip, c.volume)}) << c.type;
+    EXPECT_EQ(ch().source->clip->name(), c.clip);
   }
   sound->PlayGameSnd("Six");
   EXPECT_TRUE(Heard().empty()) << "an unknown type plays nothing";
