@@ -181,6 +181,7 @@ bool Bake(const std::vector<Clip>& plan, const Folders& f, int jobs) {
   std::vector<std::thread> threads;
   for (int t = 0; t < std::max(1, jobs); ++t) threads.emplace_back(worker);
   for (std::thread& t : threads) t.join();
+  if (ok) fs::remove_all(f.work, ec);  // the renders are large; a failed bake keeps them to look at
   return ok;
 }
 

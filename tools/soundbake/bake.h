@@ -17,7 +17,7 @@ enum class Kind { click, effect, sting, loop, speech };
 struct Folders {
   std::filesystem::path data;       // commentary.json and music.json
   std::filesystem::path out;        // the clips, <out>/<path>.ogg
-  std::filesystem::path work;       // intermediate files
+  std::filesystem::path work;       // intermediate files, removed after a bake that succeeds
   std::filesystem::path soundFont;  // for the music
 };
 
