@@ -8,6 +8,7 @@
 #include "platform/sdl/keep_awake.h"
 #include "platform/sdl/ttf_text.h"
 #include "platform/store/data_store.h"
+#include "rules/sound/sound_manager.h"
 #include "scenes/showcase.h"
 
 namespace vc {
@@ -27,6 +28,7 @@ GameStart StartGame(Application& app, const Options& options, bool withSound) {
   if (withSound && !InstallMixerAudio(engine.Get<AudioSystem>())) Log::Warn("no sound device: playing silently");
   InstallKeepAwake();
   RegisterScenes(engine.scenes());
+  SoundManager::Create();
   engine.scenes().Load(0);
   return {};
 }

@@ -13,8 +13,8 @@ namespace {
 constexpr int kLevelsUp = 4;
 
 struct RootState {
-  fs::path root;
-  bool searched = false;
+  fs::path root, baked;
+  bool searched = false, bakedSearched = false;
 };
 
 RootState& state() {
@@ -35,18 +35,30 @@ bool Escapes(const fs::path& relative) {
   return false;
 }
 
-}  // namespace
-
-fs::path Resources::SearchFrom(const fs::path& programDir) {
-  fs::path dir = programDir;
+fs::path SearchUp(fs::path dir, const char* name) {
   for (int level = 0; level <= kLevelsUp && !dir.empty(); ++level) {
     std::error_code ec;
-    if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
+    if (fs::is_directory(dir / name, ec)) return dir / name;
     if (dir == dir.parent_path()) break;
     dir = dir.parent_path();
   }
   return {};
 }
+
+std::optional<fs::path> FindUnder(const fs::path& root, std::string_view path,
+                                  std::initializer_list<std::string_view> extensions) {
+  if (root.empty()) return std::nullopt;
+  for (std::string_view ext : extensions) {
+    fs::path candidate = root / (std::string(path) + std::string(ext));
+    std::error_code ec;
+    if (fs::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+fs::path Resources::SearchFrom(const fs::path& programDir) { return SearchUp(programDir, "assets"); }
 
 const fs::path& Resources::Root() {
   RootState& s = state();
@@ -60,21 +72,33 @@ const fs::path& Resources::Root() {
 }
 
 void Resources::SetRoot(fs::path root) {
-  state().root = std::move(root);
-  state().searched = !state().root.empty();
+  RootState& s = state();
+  s.root = std::move(root);
+  s.searched = !s.root.empty();
+  s.baked.clear();
+  s.bakedSearched = s.searched;
+}
+
+const fs::path& Resources::BakedRoot() {
+  RootState& s = state();
+  if (!s.bakedSearched) {
+    s.bakedSearched = true;
+    s.baked = SearchUp(ProgramDir(), "baked");
+  }
+  return s.baked;
+}
+
+void Resources::SetBakedRoot(fs::path root) {
+  state().baked = std::move(root);
+  state().bakedSearched = true;
 }
 
 fs::path Resources::Path(std::string_view relative) { return Root() / fs::path(relative); }
 
 std::optional<fs::path> Resources::Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
-  fs::path relative(path);
-  if (path.empty() || Escapes(relative) || Root().empty()) return std::nullopt;
-  for (std::string_view ext : extensions) {
-    fs::path candidate = Root() / (std::string(path) + std::string(ext));
-    std::error_code ec;
-    if (fs::is_regular_file(candidate, ec)) return candidate;
-  }
-  return std::nullopt;
+  if (path.empty() || Escapes(fs::path(path))) return std::nullopt;
+  if (auto baked = FindUnder(BakedRoot(), path, extensions)) return baked;
+  return FindUnder(Root(), path, extensions);
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

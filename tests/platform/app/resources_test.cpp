@@ -57,5 +57,23 @@ TEST(ResourcesTest, TextIsFoundByPathWithOrWithoutItsExtension) {
   Resources::SetRoot({});
 }
 
+TEST(ResourcesTest, BakedFilesAreFoundFirstAndSetRootDropsTheBakedFolder) {
+  TempDir assets, baked;
+  fs::create_directories(assets / "Sound");
+  fs::create_directories(baked / "Sound");
+  WriteBytes(assets / "Sound/Bat.wav", "wav");
+  WriteBytes(assets / "Sound/Coin.wav", "wav");
+  WriteBytes(baked / "Sound/Bat.ogg", "ogg");
+  WriteBytes(baked / "outside.txt", "outside");
+  Resources::SetRoot(assets.path());
+  Resources::SetBakedRoot(baked.path());
+  EXPECT_EQ(Resources::Find("Sound/Bat", {".wav", ".ogg"}), baked / "Sound/Bat.ogg") << "baked first";
+  EXPECT_EQ(Resources::Find("Sound/Coin", {".ogg", ".wav"}), assets / "Sound/Coin.wav");
+  EXPECT_EQ(Resources::Find("Sound/../../outside.txt", {""}), std::nullopt);
+  Resources::SetRoot(assets.path());
+  EXPECT_EQ(Resources::Find("Sound/Bat", {".ogg", ".wav"}), assets / "Sound/Bat.wav");
+  Resources::SetRoot({});
+}
+
 }  // namespace
 }  // namespace vc
