@@ -1,6 +1,7 @@
 // The test driver: plays the real game without a window.
 //
 //   playtest script [--data-dir D] [--seed S] [--size WxH] FILE|-
+//   playtest clips DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "platform/sdl/window.h"
+#include "playtest/clips.h"
 #include "playtest/driver.h"
 #include "scenes/game.h"
 #include "scenes/options.h"
@@ -72,7 +74,12 @@ int main(int argc, char** argv) {
   auto* seed = script->add_option("--seed", options.seed, "Seed for the match's random numbers");
   script->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   script->add_option("file", file, "The script, or - for standard input")->required();
+  std::string clipsDir;
+  CLI::App* clips =
+      cli.add_subcommand("clips", "Draw every player clip as a sheet of frames, and a close-up of each role");
+  clips->add_option("dir", clipsDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
+  if (clips->parsed()) return vc::playtest::RenderClipSheets(clipsDir);
   if (!size.empty() && !vc::ParseSize(size, options.width, options.height)) {
     std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
     return 2;

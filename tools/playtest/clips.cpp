@@ -1,0 +1,132 @@
+#include "playtest/clips.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "art/figure/figure.h"
+#include "platform/anim/animation.h"
+#include "platform/app/application.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/renderers.h"
+#include "platform/render/text.h"
+#include "platform/sdl/ttf_text.h"
+#include "platform/sdl/window.h"
+
+namespace vc::playtest {
+namespace {
+
+constexpr int kTileW = 360, kTileH = 480, kFrames = 8;
+const char* const kRoles[] = {"batsman", "bowler", "keeper", "fielder", "umpire"};
+
+struct Stage {
+  Camera* camera = nullptr;
+  std::map<std::string, GameObject*> figures;
+};
+
+void BuildStage(Scene& scene, const art::FigureArt& art, Stage& stage) {
+  auto grass = std::make_shared<Material>("grass", MaterialKind::lit, Vec4(0.3f, 0.52f, 0.22f, 1));
+  scene.CreateObject("ground")->AddComponent<MeshRenderer>(MakePlane(30, 30, 1), grass);
+  GameObject* cam = scene.CreateObject("camera");
+  stage.camera = cam->AddComponent<Camera>();
+  stage.camera->fieldOfView = 30;
+  int player = 0;
+  for (const char* role : kRoles) {
+    art::FigureSpec spec{role, player % art::kTeamCount, player * 2 + 1, false, "KASHYAP", 7 + player * 9};
+    GameObject* f = art::BuildFigure(scene, art, spec);
+    f->SetActive(false);
+    stage.figures[role] = f;
+    ++player;
+  }
+}
+
+void Paste(Image& sheet, const Image& tile, int x0, int y0, int scale) {
+  for (int y = 0; y < tile.height / scale; ++y)
+    for (int x = 0; x < tile.width / scale; ++x) {
+      uint8_t* d = sheet.at(x0 + x, y0 + y);
+      for (int c = 0; c < 4; ++c) {
+        int sum = 0;
+        for (int j = 0; j < scale; ++j)
+          for (int i = 0; i < scale; ++i) sum += tile.at(x * scale + i, y * scale + j)[c];
+        d[c] = static_cast<uint8_t>(sum / (scale * scale));
+      }
+    }
+}
+
+// Looks at the figure's pelvis from `from` (relative to it, in metres).
+Image Look(Application& app, Stage& stage, GameObject& figure, Vec3 from, Vec3 aim) {
+  Vec3 centre = figure.transform().Find("pelvis")->position() * Vec3(1, 0, 1) + aim;
+  stage.camera->transform().SetPosition(centre + from);
+  stage.camera->transform().LookAt(centre);
+  return app.Screenshot();
+}
+
+bool Sheet(Application& app, Stage& stage, GameObject& figure, const std::string& clip, const std::string& path) {
+  auto* anim = figure.GetComponent<Animation>();
+  anim->Play(clip);
+  AnimationState* state = anim->GetState(clip);
+  bool loop = state->clip().wrap() == WrapMode::loop;
+  Image sheet(kTileW / 2 * kFrames, kTileH, 0xffffffff);
+  for (int i = 0; i < kFrames; ++i) {
+    state->time = state->length() * static_cast<float>(i) / (loop ? kFrames : kFrames - 1);
+    anim->Sample();
+    Paste(sheet, Look(app, stage, figure, {0, 0.35f, 5.2f}, {0, 0.9f, 0}), i * kTileW / 2, 0, 2);
+    Paste(sheet, Look(app, stage, figure, {5.2f, 0.35f, 0}, {0, 0.9f, 0}), i * kTileW / 2, kTileH / 2, 2);
+  }
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  return SavePng(sheet, path);
+}
+
+int RenderAll(Application& app, const art::FigureArt& art, const std::string& dir) {
+  Scene* scene = app.engine().scenes().active();
+  Stage stage;
+  BuildStage(*scene, art, stage);
+  app.StepTicks(1);
+  int sheets = 0;
+  for (const char* role : kRoles) {
+    GameObject& figure = *stage.figures[role];
+    figure.SetActive(true);
+    app.StepTicks(1);
+    for (const art::ClipScript& s : art.scripts)
+      if (s.role == role && Sheet(app, stage, figure, s.name, fmt::format("{}/{}/{}.png", dir, role, s.name))) ++sheets;
+    figure.GetComponent<Animation>()->Play(art.scripts.front().name);
+    for (const art::ClipScript& s : art.scripts)
+      if (s.role == role) figure.GetComponent<Animation>()->Play(s.name);
+    figure.GetComponent<Animation>()->Sample();
+    Image close = Look(app, stage, figure, {1.3f, 0.25f, 2.4f}, {0, 1.35f, 0});
+    std::filesystem::create_directories(dir + "/closeup");
+    SavePng(close, fmt::format("{}/closeup/{}.png", dir, role));
+    figure.SetActive(false);
+  }
+  std::cout << fmt::format("{} sheets and {} close-ups in {}\n", sheets, std::size(kRoles), dir);
+  return 0;
+}
+
+}  // namespace
+
+int RenderClipSheets(const std::string& dir) {
+  WindowOptions window;
+  window.width = kTileW;
+  window.height = kTileH;
+  window.offscreen = true;
+  OpenedWindow opened = OpenWindow(window);
+  if (!opened.backend) {
+    std::cerr << "playtest clips: no GPU (" << opened.error << ")\n";
+    return 1;
+  }
+  Application app(std::move(opened.backend));
+  if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
+  art::FigureArt art;
+  std::string error;
+  if (!art::LoadFigureArt(art, error)) {
+    std::cerr << "playtest clips: " << error << "\n";
+    return 1;
+  }
+  app.engine().scenes().Register("Clips", [](Scene&) {});
+  app.engine().scenes().Load("Clips");
+  return RenderAll(app, art, dir);
+}
+
+}  // namespace vc::playtest
