@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -91,13 +92,18 @@ int RenderAll(Application& app, const art::FigureArt& art, const std::string& di
     app.StepTicks(1);
     for (const art::ClipScript& s : art.scripts)
       if (s.role == role && Sheet(app, stage, figure, s.name, fmt::format("{}/{}/{}.png", dir, role, s.name))) ++sheets;
-    figure.GetComponent<Animation>()->Play(art.scripts.front().name);
-    for (const art::ClipScript& s : art.scripts)
-      if (s.role == role) figure.GetComponent<Animation>()->Play(s.name);
-    figure.GetComponent<Animation>()->Sample();
-    Image close = Look(app, stage, figure, {1.3f, 0.25f, 2.4f}, {0, 1.35f, 0});
+    // The close-ups show the role's first clip at its start (the rest pose when it has none).
+    auto first = std::find_if(art.scripts.begin(), art.scripts.end(), [&](const art::ClipScript& s) { return s.role == role; });
+    if (first != art.scripts.end()) {
+      auto* anim = figure.GetComponent<Animation>();
+      anim->Play(first->name);
+      anim->GetState(first->name)->time = 0;
+      anim->Sample();
+    }
     std::filesystem::create_directories(dir + "/closeup");
-    SavePng(close, fmt::format("{}/closeup/{}.png", dir, role));
+    SavePng(Look(app, stage, figure, {1.2f, 0.1f, 2.3f}, {0, 1.3f, 0}), fmt::format("{}/closeup/{}.png", dir, role));
+    SavePng(Look(app, stage, figure, {-0.9f, 0.1f, -2.4f}, {0, 1.3f, 0}),
+            fmt::format("{}/closeup/{}-back.png", dir, role));
     figure.SetActive(false);
   }
   std::cout << fmt::format("{} sheets and {} close-ups in {}\n", sheets, std::size(kRoles), dir);

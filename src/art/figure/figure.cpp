@@ -123,6 +123,7 @@ Look LookFor(const FigureArt& art, const FigureSpec& spec) {
   look.colors["skin"] = pick(art.skins, 0);
   look.colors["hair"] = pick(art.hairs, spec.player / 3);
   look.colors["brow"] = look.colors["hair"] * Vec4(0.7f, 0.7f, 0.7f, 1);
+  look.colors["lip"] = look.colors["skin"] * Vec4(0.86f, 0.72f, 0.7f, 1);
   return look;
 }
 
