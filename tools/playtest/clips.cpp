@@ -59,6 +59,7 @@ void Paste(Image& sheet, const Image& tile, int x0, int y0, int scale) {
 // Looks at the figure's pelvis from `from` (relative to it, in metres).
 Image Look(Application& app, Stage& stage, GameObject& figure, Vec3 from, Vec3 aim) {
   Vec3 centre = figure.transform().Find("pelvis")->position() * Vec3(1, 0, 1) + aim;
+  if (aim.y > 1) centre.y = figure.transform().FindDeep("head")->position().y + aim.y - 1.6f;
   stage.camera->transform().SetPosition(centre + from);
   stage.camera->transform().LookAt(centre);
   return app.Screenshot();
@@ -93,7 +94,8 @@ int RenderAll(Application& app, const art::FigureArt& art, const std::string& di
     for (const art::ClipScript& s : art.scripts)
       if (s.role == role && Sheet(app, stage, figure, s.name, fmt::format("{}/{}/{}.png", dir, role, s.name))) ++sheets;
     // The close-ups show the role's first clip at its start (the rest pose when it has none).
-    auto first = std::find_if(art.scripts.begin(), art.scripts.end(), [&](const art::ClipScript& s) { return s.role == role; });
+    auto first =
+        std::find_if(art.scripts.begin(), art.scripts.end(), [&](const art::ClipScript& s) { return s.role == role; });
     if (first != art.scripts.end()) {
       auto* anim = figure.GetComponent<Animation>();
       anim->Play(first->name);

@@ -11,6 +11,7 @@
 #include "platform/render/lod_group.h"
 #include "platform/render/renderers.h"
 #include "platform/render/text_mesh.h"
+#include "platform/ui/svg.h"
 
 namespace vc::art {
 namespace {
@@ -104,6 +105,20 @@ void AddLettering(Scene& scene, Transform* chest, const FigureSpec& spec, const 
   line(std::to_string(spec.number), 0.02f, 0.0026f);
 }
 
+// The team's crest on the left breast, drawn from its vector art.
+void AddCrest(Scene& scene, Transform* chest, int team) {
+  TexturePtr crest = ui::SvgTexture(Resources::Path(fmt::format("art/crests/crest{}.svg", team)).string(), 64, 64);
+  if (!crest) return;
+  auto material = std::make_shared<Material>("crest", MaterialKind::lit);
+  material->mainTexture = crest;
+  material->alphaCutoff = 0.5f;
+  GameObject* o = scene.CreateObject("crest", chest);
+  o->transform().SetLocalPosition({-0.075f, 0.085f, 0.128f});
+  o->transform().SetLocalEulerAngles({-12, 180, 0});
+  auto* r = o->AddComponent<MeshRenderer>(MakeQuad(0.065f, 0.065f), material);
+  r->castShadows = false;
+}
+
 }  // namespace
 
 bool LoadFigureArt(FigureArt& out, std::string& error) {
@@ -132,7 +147,10 @@ GameObject* BuildFigure(Scene& scene, const FigureArt& art, const FigureSpec& sp
   std::vector<Transform*> bones = MakeBones(scene, *root);
   Look look = LookFor(art, spec);
   AddBodies(*root, art, look, bones);
-  if (!spec.name.empty() && spec.role != "umpire") AddLettering(scene, bones[Index(Bone::chest)], spec, look);
+  if (spec.role != "umpire") {
+    if (!spec.name.empty()) AddLettering(scene, bones[Index(Bone::chest)], spec, look);
+    AddCrest(scene, bones[Index(Bone::chest)], std::clamp(spec.team, 0, kTeamCount - 1));
+  }
   auto* anim = root->AddComponent<Animation>();
   for (const ClipScript& s : art.scripts)
     if (s.role.empty() || s.role == spec.role) anim->AddClip(art.clips.at(s.name));
