@@ -100,6 +100,17 @@ TEST(Pose, MirroringTurnsTheSolvedSkeletonOver) {
   }
 }
 
+TEST(Pose, TurningTurnsTheWholeSkeleton) {
+  Quat q = EulerToQuat({0, 37, 0});
+  for (const ClipScript& s : Art().scripts) {
+    Pose pose = PoseAt(s, s.frames * 0.21f);
+    SkeletonPose a = SolvePose(pose), b = SolvePose(TurnPose(pose, 37));
+    for (int i = 0; i < kBoneCount; ++i)
+      EXPECT_NEAR(glm::distance(q * a.joint[i], b.joint[i]), 0, 1e-3f)
+          << s.name << " " << Info(static_cast<Bone>(i)).name;
+  }
+}
+
 // Every clip, frame by frame: knees and elbows bend only their own way, no shoe goes into the ground, both
 // hands hold the handle, and a foot on the ground moves with the ground.
 TEST(Clips, KeepJointsFeetAndHandsRight) {

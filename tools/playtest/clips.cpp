@@ -74,8 +74,8 @@ bool Sheet(Application& app, Stage& stage, GameObject& figure, const std::string
   for (int i = 0; i < kFrames; ++i) {
     state->time = state->length() * static_cast<float>(i) / (loop ? kFrames : kFrames - 1);
     anim->Sample();
-    Paste(sheet, Look(app, stage, figure, {0, 0.35f, 5.2f}, {0, 0.9f, 0}), i * kTileW / 2, 0, 2);
-    Paste(sheet, Look(app, stage, figure, {5.2f, 0.35f, 0}, {0, 0.9f, 0}), i * kTileW / 2, kTileH / 2, 2);
+    Paste(sheet, Look(app, stage, figure, {0, 0.3f, 4.3f}, {0, 0.92f, 0}), i * kTileW / 2, 0, 2);
+    Paste(sheet, Look(app, stage, figure, {4.3f, 0.3f, 0}, {0, 0.92f, 0}), i * kTileW / 2, kTileH / 2, 2);
   }
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   return SavePng(sheet, path);
@@ -108,6 +108,11 @@ int RenderAll(Application& app, const art::FigureArt& art, const std::string& di
             fmt::format("{}/closeup/{}-back.png", dir, role));
     figure.SetActive(false);
   }
+  // A left-hander is the same figure mirrored: his lettering must still read.
+  GameObject* left = art::BuildFigure(*scene, art, {"batsman", 3, 5, true, "KASHYAP", 45});
+  left->GetComponent<Animation>()->Play("HalvernLite_BatsmanIdle");
+  app.StepTicks(1);
+  SavePng(Look(app, stage, *left, {2.5f, 0.1f, -0.4f}, {0, 1.3f, 0}), dir + "/closeup/batsman-left-back.png");
   std::cout << fmt::format("{} sheets and {} close-ups in {}\n", sheets, std::size(kRoles), dir);
   return 0;
 }

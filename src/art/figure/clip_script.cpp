@@ -74,9 +74,11 @@ bool ReadClip(const Json& c, const PoseBook& poses, ClipScript& s, std::string& 
     why = "needs a name, frames above 0 and keys";
     return false;
   }
+  float turn = c.value("turn", 0.0f);
   for (const Json& k : c["keys"]) {
     ClipKey key;
     if (!ReadKey(k, poses, key, why)) return false;
+    if (turn != 0) key.pose = TurnPose(key.pose, turn);
     if (key.frame < 0 || key.frame > s.frames || (!s.keys.empty() && key.frame <= s.keys.back().frame)) {
       why = fmt::format("key at frame {} is out of order or out of the clip", key.frame);
       return false;

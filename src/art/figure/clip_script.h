@@ -11,7 +11,9 @@
 // Between keys every name follows a smooth curve through the keys (a loop wraps round; a clip that stops
 // "speed" is how fast the ground passes under a running figure, in
 // metres a second along -z: its planted feet move with it. "plant" moves a name evenly in a straight line
-// to the next key (a foot on the ground); "mirror" takes the pose's other side (names of the key's pose). Between keys
+// to the next key (a foot on the ground); "mirror" takes the pose's other side (names of the key's pose);
+// a clip's "turn" turns all its poses by that many degrees of yaw (a batsman's poses are written facing the
+// bowler, and the match turns him side-on). Between keys
 // every name follows a smooth curve; a loop leaves its last frame unkeyed (the first key comes round again), a clip
 // that stops eases into its first and last keys. Faults name the file and the pose or clip.
 #include <map>

@@ -133,6 +133,21 @@ Pose MirrorPose(const Pose& pose) {
   return out;
 }
 
+Pose TurnPose(const Pose& pose, float yaw) {
+  Quat q = EulerToQuat({0, yaw, 0});
+  Pose full = pose;  // names left at their standing values turn too
+  for (const char* name : {"pelvis", "gaze", "footL", "footR", "handL", "handR", "batFace", "pelvisTurn", "chestTurn",
+                           "footLTurn", "footRTurn"})
+    full.emplace(name, PoseValue(pose, name));
+  Pose out;
+  for (const auto& [name, v] : full) {
+    bool local =
+        name.rfind("elbow", 0) == 0 || (name.rfind("hand", 0) == 0 && !IsPoint(name));  // chest- or arm-relative
+    out[name] = local ? v : IsPoint(name) ? q * v : v + Vec3(0, yaw, 0);
+  }
+  return out;
+}
+
 SkeletonPose SolvePose(const Pose& pose) {
   SkeletonPose s;
   SolveTrunk(pose, s);

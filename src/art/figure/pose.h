@@ -29,6 +29,8 @@ Vec3 PoseValue(const Pose& pose, const std::string& name);
 bool HoldsBat(const Pose& pose);
 // The same pose on the other side: left and right swap, x turns over.
 Pose MirrorPose(const Pose& pose);
+// The pose turned about the vertical through the figure's origin by `yaw` degrees.
+Pose TurnPose(const Pose& pose, float yaw);
 
 struct SkeletonPose {
   std::array<Vec3, kBoneCount> joint;  // in the figure's space
