@@ -19,7 +19,7 @@
 namespace vc::playtest {
 namespace {
 
-constexpr int kTileW = 360, kTileH = 480, kFrames = 8;
+constexpr int kTileW = 360, kTileH = 480, kFrames = 8, kViewW = 1280, kViewH = 720;
 const char* const kRoles[] = {"batsman", "bowler", "keeper", "fielder", "umpire"};
 
 struct Stage {
@@ -33,6 +33,7 @@ void BuildStage(Scene& scene, const art::FigureArt& art, Stage& stage) {
   GameObject* cam = scene.CreateObject("camera");
   stage.camera = cam->AddComponent<Camera>();
   stage.camera->fieldOfView = 30;
+  stage.camera->rect = {0, 0, static_cast<float>(kTileW) / kViewW, static_cast<float>(kTileH) / kViewH};
   int player = 0;
   for (const char* role : kRoles) {
     art::FigureSpec spec{role, player % art::kTeamCount, player * 2 + 1, false, "KASHYAP", 7 + player * 9};
@@ -56,13 +57,20 @@ void Paste(Image& sheet, const Image& tile, int x0, int y0, int scale) {
     }
 }
 
+// The camera draws into the bottom-left corner of the window; pictures run from the top.
+Image Tile(const Image& view) {
+  Image tile(kTileW, kTileH);
+  for (int y = 0; y < kTileH; ++y) std::copy_n(view.at(0, view.height - kTileH + y), kTileW * 4, tile.at(0, y));
+  return tile;
+}
+
 // Looks at the figure's pelvis from `from` (relative to it, in metres).
 Image Look(Application& app, Stage& stage, GameObject& figure, Vec3 from, Vec3 aim) {
   Vec3 centre = figure.transform().Find("pelvis")->position() * Vec3(1, 0, 1) + aim;
   if (aim.y > 1) centre.y = figure.transform().FindDeep("head")->position().y + aim.y - 1.6f;
   stage.camera->transform().SetPosition(centre + from);
   stage.camera->transform().LookAt(centre);
-  return app.Screenshot();
+  return Tile(app.Screenshot());
 }
 
 bool Sheet(Application& app, Stage& stage, GameObject& figure, const std::string& clip, const std::string& path) {
@@ -79,6 +87,39 @@ bool Sheet(Application& app, Stage& stage, GameObject& figure, const std::string
   }
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   return SavePng(sheet, path);
+}
+
+// The whole fielding side and both batsmen in their idles, seen from behind the bowler at full size.
+void SaveFieldView(Application& app, const art::FigureArt& art, Scene& scene, Stage& stage, const std::string& path) {
+  const struct {
+    const char* role;
+    Vec3 at;
+    float yaw;
+    const char* clip;
+  } field[] = {{"batsman", {0.3f, 0, 8.85f}, 270, "HalvernLite_BatsmanIdle"},
+               {"keeper", {-0.3f, 0, 17}, 180, "HalvernLite_KeeperPreIdle01"},
+               {"bowler", {0.6f, 0, -11}, 0, "HalvernLite_BowlerIdle"},
+               {"umpire", {0, 0, -14}, 0, "Idle"},
+               {"fielder", {-4.7f, 0, 19}, 180, "idle"},
+               {"fielder", {-6.2f, 0, 18}, 180, "idle"},
+               {"fielder", {-16, 0, 2}, 120, "idle"},
+               {"fielder", {9, 0, 4}, 250, "walk"},
+               {"fielder", {-7, 0, -4}, 20, "run"},
+               {"fielder", {1.6f, 0, -9.6f}, 180, "idle"}};
+  int n = 0;
+  for (const auto& f : field) {
+    GameObject* o = art::BuildFigure(scene, art, {f.role, 2, n, false, "PLAYER", n + 1});
+    o->transform().SetPosition(f.at);
+    o->transform().SetEulerAngles({0, f.yaw, 0});
+    o->GetComponent<Animation>()->Play(f.clip);
+    ++n;
+  }
+  app.StepTicks(20);
+  stage.camera->rect = {0, 0, 1, 1};
+  stage.camera->fieldOfView = 28;
+  stage.camera->transform().SetPosition({0.4f, 3, -23});
+  stage.camera->transform().LookAt({0, 1, 9});
+  SavePng(app.Screenshot(), path);
 }
 
 int RenderAll(Application& app, const art::FigureArt& art, const std::string& dir) {
@@ -113,6 +154,8 @@ int RenderAll(Application& app, const art::FigureArt& art, const std::string& di
   left->GetComponent<Animation>()->Play("HalvernLite_BatsmanIdle");
   app.StepTicks(1);
   SavePng(Look(app, stage, *left, {2.5f, 0.1f, -0.4f}, {0, 1.3f, 0}), dir + "/closeup/batsman-left-back.png");
+  left->SetActive(false);
+  SaveFieldView(app, art, *scene, stage, dir + "/field.png");
   std::cout << fmt::format("{} sheets and {} close-ups in {}\n", sheets, std::size(kRoles), dir);
   return 0;
 }
@@ -121,8 +164,8 @@ int RenderAll(Application& app, const art::FigureArt& art, const std::string& di
 
 int RenderClipSheets(const std::string& dir) {
   WindowOptions window;
-  window.width = kTileW;
-  window.height = kTileH;
+  window.width = kViewW;
+  window.height = kViewH;
   window.offscreen = true;
   OpenedWindow opened = OpenWindow(window);
   if (!opened.backend) {

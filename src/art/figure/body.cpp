@@ -83,9 +83,9 @@ float AngleGap(float a, float b) {
 // The kit's second colour shows where the pattern says so, at a point of the rest pose.
 bool SecondColour(const std::string& pattern, Vec3 p) {
   if (pattern == "hoops") return std::fmod(p.y + 10, 0.14f) < 0.06f;
-  if (pattern == "sash") return std::fabs(p.y - 1.2f + p.x * 1.1f) < 0.06f;
+  if (pattern == "sash") return std::fabs(p.y - 1.22f + p.x * 1.1f) < 0.08f;
   if (pattern == "halves") return p.x > 0;
-  if (pattern == "chevron") return std::fabs(p.y - 1.36f + std::fabs(p.x) * 0.9f) < 0.045f;
+  if (pattern == "chevron") return std::fabs(p.y - 1.3f + std::fabs(p.x) * 0.8f) < 0.075f;
   if (pattern == "yoke") return p.y > 1.4f;
   if (pattern == "pinstripes") return std::fmod(std::fabs(p.x) + 10, 0.07f) < 0.02f;
   return false;

@@ -98,7 +98,7 @@ void AddLettering(Scene& scene, Transform* chest, const FigureSpec& spec, const 
     auto* t = o->AddComponent<TextMesh>();
     t->SetText(text);
     t->SetCharacterSize(size);
-    t->SetColor(look.colors.count("shirt2") ? look.colors.at("shirt2") : Vec4(1));
+    t->SetColor(look.colors.count("letters") ? look.colors.at("letters") : Vec4(1));
     t->castShadows = false;
   };
   line(spec.name, 0.13f, 0.0011f);
