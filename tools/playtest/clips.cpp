@@ -28,6 +28,7 @@ struct Stage {
 };
 
 void BuildStage(Scene& scene, const art::FigureArt& art, Stage& stage) {
+  RenderSettings::current().sunDirection = {-0.45f, -0.75f, -0.5f};  // from behind the cameras
   auto grass = std::make_shared<Material>("grass", MaterialKind::lit, Vec4(0.3f, 0.52f, 0.22f, 1));
   scene.CreateObject("ground")->AddComponent<MeshRenderer>(MakePlane(30, 30, 1), grass);
   GameObject* cam = scene.CreateObject("camera");
