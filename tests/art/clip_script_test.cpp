@@ -78,5 +78,17 @@ TEST_F(ClipFiles, CurvesPassThroughKeysPlantedNamesMoveEvenlyAndEventsBake) {
   EXPECT_EQ(clip->channels().size(), static_cast<size_t>(kBoneCount));
 }
 
+TEST_F(ClipFiles, AMirroredKeyMirrorsWhatItSetsAndPlants) {
+  std::vector<ClipScript> out;
+  std::string error;
+  std::string path = Write("clips.json", R"({"clips": [{"name": "m", "frames": 4, "turn": 90, "keys": [
+      {"frame": 0, "pose": "a", "mirror": true, "set": {"footL": [-0.2, 0.08, 0.3]}, "plant": ["footL"]}]}]})");
+  ASSERT_TRUE(LoadClipScripts(path, poses_, out, error)) << error;
+  const ClipKey& k = out[0].keys[0];
+  EXPECT_EQ(k.plants, std::set<std::string>{"footR"});
+  // Mirrored to (0.2, 0.08, 0.3), then turned a quarter round: +z goes to +x, +x to -z.
+  EXPECT_NEAR(glm::distance(PoseValue(k.pose, "footR"), Vec3(0.3f, 0.08f, -0.2f)), 0, 1e-5f);
+}
+
 }  // namespace
 }  // namespace vc::art

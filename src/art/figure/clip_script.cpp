@@ -51,15 +51,15 @@ bool ReadKey(const Json& k, const PoseBook& poses, ClipKey& key, std::string& wh
     why = fmt::format("unknown pose \"{}\"", k.value("pose", ""));
     return false;
   }
-  key.pose = k.value("mirror", false) ? MirrorPose(*base) : *base;
-  for (const Json& name : Entries(k, "plant")) {
-    std::string n = name.get<std::string>();
-    if (k.value("mirror", false)) n = MirrorPose(Pose{{n, Vec3(0)}}).begin()->first;
-    key.plants.insert(n);
-  }
-  if (k.contains("set") && !ReadPose(k["set"], key.pose)) {
+  if (k.contains("set") && !ReadPose(k["set"], *base)) {
     why = "a \"set\" entry is not [x, y, z]";
     return false;
+  }
+  bool mirror = k.value("mirror", false);
+  key.pose = mirror ? MirrorPose(*base) : *base;
+  for (const Json& name : Entries(k, "plant")) {
+    std::string n = name.get<std::string>();
+    key.plants.insert(mirror ? MirrorPose(Pose{{n, Vec3(0)}}).begin()->first : n);
   }
   return true;
 }

@@ -8,14 +8,14 @@
 //     "keys": [{"frame": 0, "pose": "runContact", "mirror": false, "set": {"gaze": [0, 1.6, 9]},
 //               "plant": ["footL"]}],
 //     "events": [{"frame": 4, "method": "FootDown"}]}]}
-// Between keys every name follows a smooth curve through the keys (a loop wraps round; a clip that stops
-// "speed" is how fast the ground passes under a running figure, in
-// metres a second along -z: its planted feet move with it. "plant" moves a name evenly in a straight line
-// to the next key (a foot on the ground); "mirror" takes the pose's other side (names of the key's pose);
-// a clip's "turn" turns all its poses by that many degrees of yaw (a batsman's poses are written facing the
-// bowler, and the match turns him side-on). Between keys
-// every name follows a smooth curve; a loop leaves its last frame unkeyed (the first key comes round again), a clip
-// that stops eases into its first and last keys. Faults name the file and the pose or clip.
+//
+// Between keys every name follows a smooth curve that never overshoots a key; a loop leaves its last frame
+// unkeyed (the first key comes round again), a clip that stops eases into its first and last keys. "plant"
+// moves a name evenly in a straight line to the next key (a foot on the ground). "mirror" takes the pose's
+// other side; a key's "plant" and "set" name the pose as written, before mirroring. A clip's "turn" turns
+// all its poses by that many degrees of yaw (a batsman's poses are written facing the bowler, and the match
+// turns him side-on). "speed" is how fast the ground passes under a running figure, in metres a second
+// along -z: its planted feet move with it. Faults name the file and the pose or clip.
 #include <map>
 #include <optional>
 #include <set>
