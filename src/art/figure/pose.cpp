@@ -6,10 +6,10 @@ namespace vc::art {
 namespace {
 
 const Pose& Standing() {
-  static const Pose standing = {{"pelvis", {0, 0.965f, 0}},    {"gaze", {0, 1.68f, 10}},
-                                {"footL", {-0.11f, 0.08f, 0}}, {"footR", {0.11f, 0.08f, 0}},
-                                {"handL", {-0.22f, 0.93f, 0}}, {"handR", {0.22f, 0.93f, 0}},
-                                {"batFace", {0, 0, 1}}};
+  static const Pose standing = {
+      {"pelvis", {0, 0.965f, 0}},   {"gaze", {0, 1.68f, 10}},          {"footL", {-0.11f, 0.08f, 0}},
+      {"footR", {0.11f, 0.08f, 0}}, {"handL", {-0.22f, 0.93f, 0}},     {"handR", {0.22f, 0.93f, 0}},
+      {"batFace", {0, 0, 1}},       {"elbowL", {-0.3f, -0.3f, -0.5f}}, {"elbowR", {0.3f, -0.3f, -0.5f}}};
   return standing;
 }
 
@@ -56,11 +56,6 @@ void SolveArm(SkeletonPose& s, Bone clavicle, Vec3 wrist, Vec3 elbowWay) {
   Place(s, fore, FrameRotation({0, -1, 0}, restBend, arm.end - arm.mid, bend));
 }
 
-Vec3 ElbowWay(const Pose& pose, const char* side, float x) {
-  auto it = pose.find(std::string("elbow") + side);
-  return it != pose.end() ? it->second : Vec3(x * 0.3f, -0.3f, -0.5f);
-}
-
 // Both hands on the handle; the bat hangs from the bottom (right) hand.
 void SolveBatArms(const Pose& pose, SkeletonPose& s) {
   Vec3 grip = PoseValue(pose, "grip"), toe = PoseValue(pose, "toe");
@@ -73,7 +68,7 @@ void SolveBatArms(const Pose& pose, SkeletonPose& s) {
     Vec3 shoulder =
         s.joint[Index(Bone::chest)] + s.world[Index(Bone::chest)] * (Info(clavicles[i]).rest - Info(Bone::chest).rest);
     Vec3 wrist = palms[i] + glm::normalize(shoulder - palms[i]) * kPalmReach;
-    SolveArm(s, clavicles[i], wrist, ElbowWay(pose, sides[i], i == 0 ? -1.0f : 1.0f));
+    SolveArm(s, clavicles[i], wrist, PoseValue(pose, std::string("elbow") + sides[i]));
     Bone hand = static_cast<Bone>(Index(clavicles[i]) + 3);
     Place(s, hand, Quat(1, 0, 0, 0));
     s.world[Index(hand)] =
@@ -87,8 +82,8 @@ void SolveBatArms(const Pose& pose, SkeletonPose& s) {
 }
 
 void SolveFreeArms(const Pose& pose, SkeletonPose& s) {
-  SolveArm(s, Bone::clavicleL, PoseValue(pose, "handL"), ElbowWay(pose, "L", -1));
-  SolveArm(s, Bone::clavicleR, PoseValue(pose, "handR"), ElbowWay(pose, "R", 1));
+  SolveArm(s, Bone::clavicleL, PoseValue(pose, "handL"), PoseValue(pose, "elbowL"));
+  SolveArm(s, Bone::clavicleR, PoseValue(pose, "handR"), PoseValue(pose, "elbowR"));
   Place(s, Bone::handL, s.world[Index(Bone::foreArmL)] * EulerToQuat(PoseValue(pose, "handLTurn")));
   Place(s, Bone::handR, s.world[Index(Bone::foreArmR)] * EulerToQuat(PoseValue(pose, "handRTurn")));
   s.batLocal = Offset(Bone::bat);
