@@ -154,7 +154,7 @@ int RenderAll(Application& app, const art::FigureArt& art, const std::string& di
   GameObject* left = art::BuildFigure(*scene, art, {"batsman", 3, 5, true, "KASHYAP", 45});
   left->GetComponent<Animation>()->Play("HalvernLite_BatsmanIdle");
   app.StepTicks(1);
-  SavePng(Look(app, stage, *left, {2.5f, 0.1f, -0.4f}, {0, 1.3f, 0}), dir + "/closeup/batsman-left-back.png");
+  SavePng(Look(app, stage, *left, {0.5f, 0.1f, -2.5f}, {0, 1.3f, 0}), dir + "/closeup/batsman-left-back.png");
   left->SetActive(false);
   SaveFieldView(app, art, *scene, stage, dir + "/field.png");
   std::cout << fmt::format("{} sheets and {} close-ups in {}\n", sheets, std::size(kRoles), dir);

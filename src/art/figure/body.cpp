@@ -48,6 +48,7 @@ bool ReadPart(const Json& j, Part& p, std::string& why) {
   if (j.contains("front")) p.front = ReadVec(j["front"]);
   p.sides = j.value("sides", 12);
   p.lods = j.value("lods", 3);
+  p.kit = j.value("kit", false);
   Vec3 origin(0);
   if (j.contains("origin")) {
     Bone b = BoneByName(j["origin"].get<std::string>());
@@ -80,19 +81,26 @@ float AngleGap(float a, float b) {
   return d > 180 ? 360 - d : d;
 }
 
-// The kit's second colour shows where the pattern says so, at a point of the rest pose.
-bool SecondColour(const std::string& pattern, Vec3 p) {
+}  // namespace
+
+bool KitSecondColour(const std::string& pattern, Vec3 p) {
   if (pattern == "hoops") return std::fmod(p.y + 10, 0.14f) < 0.06f;
   if (pattern == "sash") return std::fabs(p.y - 1.22f + p.x * 1.1f) < 0.08f;
   if (pattern == "halves") return p.x > 0;
   if (pattern == "chevron") return std::fabs(p.y - 1.3f + std::fabs(p.x) * 0.8f) < 0.075f;
-  if (pattern == "yoke") return p.y > 1.4f;
+  if (pattern == "yoke") return p.y > 1.43f;
   if (pattern == "pinstripes") return std::fmod(std::fabs(p.x) + 10, 0.07f) < 0.02f;
   return false;
 }
 
+Vec2 KitUv(float degrees, float y) {
+  return {degrees / 360, std::clamp((y - kKitBottom) / (kKitTop - kKitBottom), 0.0f, 1.0f) * kKitTopV};
+}
+
+namespace {
+
 Vec4 Colour(const Look& look, const std::string& name, Vec3 p) {
-  std::string key = name == "shirt" && SecondColour(look.pattern, p) ? "shirt2" : name;
+  std::string key = name == "shirt" && KitSecondColour(look.pattern, p) ? "shirt2" : name;
   auto it = look.colors.find(key);
   return it != look.colors.end() ? it->second : Vec4(1, 0, 1, 1);
 }
@@ -101,7 +109,7 @@ struct Builder {
   Mesh& m;
   const Look& look;
 
-  void AddVertex(Vec3 p, const std::map<Bone, float>& bones, Vec4 colour) {
+  void AddVertex(Vec3 p, const std::map<Bone, float>& bones, Vec4 colour, Vec2 uv = kPlainUv) {
     std::vector<std::pair<float, Bone>> ws;
     for (auto [b, w] : bones)
       if (w > 0) ws.push_back({w, b});
@@ -117,6 +125,7 @@ struct Builder {
     }
     m.positions.push_back(p);
     m.colors.push_back(colour);
+    m.uvs.push_back(uv);
     m.boneIndices.push_back(idx);
     m.boneWeights.push_back(weight);
   }
@@ -134,12 +143,13 @@ struct Builder {
     return glm::length(d) > 1e-6f ? glm::normalize(d) : Vec3(0, 1, 0);
   }
 
+  // A ring of sides + 1 vertices: the last one repeats the first, where the kit's texture wraps round.
   void Ring(const Part& part, const std::vector<Section>& s, size_t i, int sides) {
     const Section& sec = s[i];
     Vec3 t = Tangent(s, i);
     Vec3 v = glm::normalize(part.front - t * glm::dot(part.front, t));
     Vec3 u = glm::cross(t, v);
-    for (int k = 0; k < sides; ++k) {
+    for (int k = 0; k <= sides; ++k) {
       float deg = 360.0f * static_cast<float>(k) / static_cast<float>(sides), a = deg * kDeg2Rad;
       float c = std::cos(a), sn = std::sin(a), e = 2 / sec.sq;
       float x = std::copysign(std::pow(std::fabs(c), e), c), y = std::copysign(std::pow(std::fabs(sn), e), sn);
@@ -150,7 +160,11 @@ struct Builder {
       std::string colour = sec.color;
       for (const auto& [where, name] : sec.paint)
         if (AngleGap(deg, where.x) <= where.y) colour = name;
-      AddVertex(p, sec.bones, Colour(look, colour, p));
+      if (part.kit && colour == "shirt") {
+        AddVertex(p, sec.bones, Vec4(1), KitUv(deg, p.y));
+      } else {
+        AddVertex(p, sec.bones, Colour(look, colour, p));
+      }
     }
   }
 
@@ -162,18 +176,29 @@ struct Builder {
 
   void Tube(const Part& part, const std::vector<Section>& s, int sides) {
     auto first = static_cast<uint32_t>(m.positions.size());
-    for (size_t i = 0; i < s.size(); ++i) Ring(part, s, i, sides);
+    uint32_t ring = sides + 1;
+    for (size_t i = 0; i < s.size(); ++i) {
+      Ring(part, s, i, sides);
+      seams.push_back({first + i * ring, first + i * ring + sides});
+    }
     for (size_t i = 0; i + 1 < s.size(); ++i) {
       Vec3 inside = (s[i].at + s[i + 1].at) * 0.5f;
       for (int k = 0; k < sides; ++k) {
-        uint32_t a = first + i * sides + k, b = first + i * sides + (k + 1) % sides;
-        Triangle(a, b + sides, a + sides, inside);
-        Triangle(a, b, b + sides, inside);
+        uint32_t a = first + i * ring + k, b = a + 1;
+        Triangle(a, b + ring, a + ring, inside);
+        Triangle(a, b, b + ring, inside);
       }
     }
     Cap(s.front(), first, sides, Tangent(s, 0));
-    Cap(s.back(), first + (s.size() - 1) * sides, sides, -Tangent(s, s.size() - 1));
+    Cap(s.back(), first + (s.size() - 1) * ring, sides, -Tangent(s, s.size() - 1));
   }
+
+  // Both copies of a seam vertex take the normal of the whole surface round it.
+  void CloseSeams() {
+    for (auto [a, b] : seams) m.normals[a] = m.normals[b] = glm::normalize(m.normals[a] + m.normals[b]);
+  }
+
+  std::vector<std::pair<uint32_t, uint32_t>> seams;
 };
 
 bool Wanted(const Part& p, const std::string& role) {
@@ -218,7 +243,7 @@ bool LoadBodyTable(const std::string& path, BodyTable& out, std::string& error) 
 
 MeshPtr BuildBody(const BodyTable& table, const Look& look, int lod) {
   auto mesh = std::make_shared<Mesh>();
-  Builder b{*mesh, look};
+  Builder b{*mesh, look, {}};
   for (const Part& part : table.parts) {
     if (!Wanted(part, look.role) || lod >= part.lods) continue;
     int sides = std::max(4, lod == 0 ? part.sides : lod == 1 ? part.sides * 3 / 5 : part.sides / 3);
@@ -229,6 +254,7 @@ MeshPtr BuildBody(const BodyTable& table, const Look& look, int lod) {
     b.Tube(part, s, sides);
   }
   mesh->RecalculateNormals();
+  b.CloseSeams();
   mesh->RecalculateBounds();
   return mesh;
 }

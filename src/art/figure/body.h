@@ -10,7 +10,8 @@
 // a bump [angle, half-width, height] raises the surface around an angle (degrees from the figure's right,
 // 90 facing "front"); a paint colours it. "origin" makes "at" relative to a bone's rest joint. A mirrored
 // part is built for the right side and copied, turned over, to the left. "roles" keeps a part to those
-// roles, "except" leaves it off them; "lods" drops it from the coarser levels of detail. Bone weights blend smoothly
+// roles, "except" leaves it off them; "lods" drops it from the coarser levels of detail; "kit" maps its
+// shirt onto the kit's texture. Bone weights blend smoothly
 // from section to section, so that a joint bends as one surface.
 #include <map>
 #include <string>
@@ -37,13 +38,23 @@ struct Part {
   std::vector<std::string> roles, except;
   Vec3 front{0, 0, 1};
   int sides = 12;
-  int lods = 3;  // built at the levels of detail below this one
+  int lods = 3;      // built at the levels of detail below this one
+  bool kit = false;  // its shirt is drawn from the kit's texture (KitUv), not in vertex colours
   std::vector<Section> sections;
 };
 
 struct BodyTable {
   std::vector<Part> parts;
 };
+
+// The kit's texture wraps round the shirt: u runs round the body from the right (90 degrees in front, 270
+// behind), v from kKitBottom to kKitTop metres up the rest pose onto 0 .. kKitTopV. Above kKitTopV the
+// texture is white, and every surface that is not the shirt samples it there (kPlainUv).
+inline constexpr float kKitBottom = 0.98f, kKitTop = 1.52f, kKitTopV = 0.9f;
+inline constexpr Vec2 kPlainUv{0.5f, 0.97f};
+Vec2 KitUv(float degrees, float y);
+// Where the kit's second colour shows in its pattern, at a point of the rest pose.
+bool KitSecondColour(const std::string& pattern, Vec3 p);
 
 // False, with `error` naming the file and the part, on bad JSON, an unknown bone or a part of fewer than
 // two sections.

@@ -10,7 +10,7 @@
 #include "platform/app/resources.h"
 #include "platform/render/lod_group.h"
 #include "platform/render/renderers.h"
-#include "platform/render/text_mesh.h"
+#include "platform/render/text.h"
 #include "platform/ui/svg.h"
 
 namespace vc::art {
@@ -73,8 +73,69 @@ std::vector<Transform*> MakeBones(Scene& scene, GameObject& root) {
   return bones;
 }
 
-void AddBodies(GameObject& root, const FigureArt& art, const Look& look, const std::vector<Transform*>& bones) {
+constexpr int kKitW = 512, kKitH = 256;
+constexpr float kGirth = 0.88f;  // round the chest, for the aspect of what is printed on the shirt
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
+void Fill(Image& img, int x, int y, Vec4 c, float alpha = 1) {
+  uint8_t* p = img.at(x, y);
+  for (int i = 0; i < 3; ++i) p[i] = Byte(glm::mix(p[i] / 255.0f, c[i], alpha));
+  p[3] = 255;
+}
+
+// The pattern in the kit's two colours; white above the shirt.
+Image KitPattern(const Look& look) {
+  Image img(kKitW, kKitH);
+  for (int y = 0; y < kKitH; ++y)
+    for (int x = 0; x < kKitW; ++x) {
+      float u = (x + 0.5f) / kKitW, v = 1 - (y + 0.5f) / kKitH;
+      float height = kKitBottom + v / kKitTopV * (kKitTop - kKitBottom), angle = u * 360 * kDeg2Rad;
+      Vec3 p(std::cos(angle) * 0.16f, height, std::sin(angle) * 0.1f);
+      bool second = KitSecondColour(look.pattern, p);
+      Fill(img, x, y, v > kKitTopV ? Vec4(1) : look.colors.at(second ? "shirt2" : "shirt"));
+    }
+  return img;
+}
+
+// Prints `src` (its alpha as coverage, in `colour`) centred at an angle round the body and a height, `tall`
+// metres high; `mirrored` prints it for a figure that a scale of -1 in x will turn over.
+void Print(Image& kit, const Image& src, float degrees, float y, float tall, Vec4 colour, bool mirrored) {
+  if (src.empty()) return;
+  float perMetreV = kKitH * kKitTopV / (kKitTop - kKitBottom), perMetreU = kKitW / kGirth;
+  float h = tall * perMetreV, w = tall * src.width / src.height * perMetreU;
+  float u = (mirrored ? 180 - degrees : degrees) / 360, cx = (u - std::floor(u)) * kKitW;
+  float cy = (1 - KitUv(0, y).y) * kKitH;
+  for (int j = 0; j < static_cast<int>(h); ++j)
+    for (int i = 0; i < static_cast<int>(w); ++i) {
+      int sx = static_cast<int>(i / w * src.width), sy = static_cast<int>(j / h * src.height);
+      if (mirrored) sx = src.width - 1 - sx;
+      int x = (static_cast<int>(cx - w / 2) + i + kKitW) % kKitW, ty = static_cast<int>(cy - h / 2) + j;
+      if (ty >= 0 && ty < kKitH)
+        Fill(kit, x, ty, colour * Vec4(Vec3(src.at(sx, sy)[0] / 255.0f), 1), src.at(sx, sy)[3] / 255.0f);
+    }
+}
+
+// The shirt's texture: pattern, crest on the left breast, name and number on the back.
+TexturePtr KitTexture(const Look& look, const FigureSpec& spec) {
+  Image kit = KitPattern(look);
+  if (spec.role != "umpire") {
+    Vec4 ink = look.colors.count("letters") ? look.colors.at("letters") : Vec4(1);
+    std::string crest =
+        Resources::Path(fmt::format("art/crests/crest{}.svg", std::clamp(spec.team, 0, kTeamCount - 1))).string();
+    Print(kit, ui::RasterizeSvg(crest, 64, 64), 124, 1.365f, 0.07f, Vec4(1), spec.leftHanded);
+    if (!spec.name.empty())
+      Print(kit, Text().Render("BebasNeue-Regular", 48, spec.name, 1), 270, 1.395f, 0.045f, ink, spec.leftHanded);
+    Print(kit, Text().Render("BebasNeue-Regular", 96, std::to_string(spec.number), 1), 270, 1.28f, 0.13f, ink,
+          spec.leftHanded);
+  }
+  return std::make_shared<Texture>(std::move(kit), TextureFilter::trilinear, TextureWrap::repeat);
+}
+
+void AddBodies(GameObject& root, const FigureArt& art, const Look& look, const FigureSpec& spec,
+               const std::vector<Transform*>& bones) {
   auto material = std::make_shared<Material>("player", MaterialKind::lit);
+  material->mainTexture = KitTexture(look, spec);
   material->smoothness = 0.35f;
   material->specular = 0.12f;
   auto* lod = root.AddComponent<LodGroup>();
@@ -89,34 +150,6 @@ void AddBodies(GameObject& root, const FigureArt& art, const Look& look, const s
     r->BindToCurrentPose();
     lod->levels.push_back({thresholds[level], {r}});
   }
-}
-
-void AddLettering(Scene& scene, Transform* chest, const FigureSpec& spec, const Look& look) {
-  auto line = [&](const std::string& text, float y, float size) {
-    GameObject* o = scene.CreateObject("lettering", chest);
-    o->transform().SetLocalPosition({0, y, -0.118f});
-    auto* t = o->AddComponent<TextMesh>();
-    t->SetText(text);
-    t->SetCharacterSize(size);
-    t->SetColor(look.colors.count("letters") ? look.colors.at("letters") : Vec4(1));
-    t->castShadows = false;
-  };
-  line(spec.name, 0.13f, 0.0011f);
-  line(std::to_string(spec.number), 0.02f, 0.0026f);
-}
-
-// The team's crest on the left breast, drawn from its vector art.
-void AddCrest(Scene& scene, Transform* chest, int team) {
-  TexturePtr crest = ui::SvgTexture(Resources::Path(fmt::format("art/crests/crest{}.svg", team)).string(), 64, 64);
-  if (!crest) return;
-  auto material = std::make_shared<Material>("crest", MaterialKind::lit);
-  material->mainTexture = crest;
-  material->alphaCutoff = 0.5f;
-  GameObject* o = scene.CreateObject("crest", chest);
-  o->transform().SetLocalPosition({-0.075f, 0.085f, 0.128f});
-  o->transform().SetLocalEulerAngles({-12, 180, 0});
-  auto* r = o->AddComponent<MeshRenderer>(MakeQuad(0.065f, 0.065f), material);
-  r->castShadows = false;
 }
 
 }  // namespace
@@ -146,11 +179,7 @@ GameObject* BuildFigure(Scene& scene, const FigureArt& art, const FigureSpec& sp
   GameObject* root = scene.CreateObject(spec.role);
   std::vector<Transform*> bones = MakeBones(scene, *root);
   Look look = LookFor(art, spec);
-  AddBodies(*root, art, look, bones);
-  if (spec.role != "umpire") {
-    if (!spec.name.empty()) AddLettering(scene, bones[Index(Bone::chest)], spec, look);
-    AddCrest(scene, bones[Index(Bone::chest)], std::clamp(spec.team, 0, kTeamCount - 1));
-  }
+  AddBodies(*root, art, look, spec, bones);
   auto* anim = root->AddComponent<Animation>();
   for (const ClipScript& s : art.scripts)
     if (s.role.empty() || s.role == spec.role) anim->AddClip(art.clips.at(s.name));
