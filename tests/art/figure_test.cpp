@@ -5,6 +5,8 @@
 #include "art/figure/figure.h"
 #include "platform/anim/animation.h"
 #include "platform/core/engine.h"
+#include "platform/render/text.h"
+#include "platform/sdl/ttf_text.h"
 
 namespace vc::art {
 namespace {
@@ -85,6 +87,30 @@ TEST(Body, PartsOfOtherRolesStayOff) {
   EXPECT_GT(brim(mesh("umpire")), 0);                                                  // the hat
   EXPECT_EQ(brim(mesh("bowler")), 0);
   EXPECT_EQ(brim(mesh("fielder")), 0);
+}
+
+// A left-hander's shirt, turned over by his mirroring, is the right-hander's: the lettering reads, and an
+// uneven pattern (halves) sits the same way round.
+TEST(Kit, ALeftHandersShirtIsTheMirrorImageOfARightHanders) {
+  if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
+  FigureSpec right{"fielder", 4, 0, false, "KASHYAP", 45}, left = right;
+  left.leftHanded = true;
+  Image r = KitImage(LookFor(Art(), right), right), l = KitImage(LookFor(Art(), left), left);
+  FigureSpec blank = right;
+  blank.name.clear();
+  Image plain = KitImage(LookFor(Art(), blank), blank);
+  ASSERT_EQ(r.width, l.width);
+  int differ = 0, named = 0;
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) {
+      int mx = ((r.width / 2 - 1 - x) % r.width + r.width) % r.width;
+      for (int c = 0; c < 3; ++c) {
+        differ += std::abs(r.at(x, y)[c] - l.at(mx, y)[c]) > 60;
+        named += std::abs(r.at(x, y)[c] - plain.at(x, y)[c]) > 60;
+      }
+    }
+  EXPECT_GT(named, 300);  // the name is printed
+  EXPECT_EQ(differ, 0);
 }
 
 TEST(Pose, MirroringTurnsTheSolvedSkeletonOver) {

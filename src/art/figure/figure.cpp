@@ -99,43 +99,54 @@ Image KitPattern(const Look& look) {
 }
 
 // Prints `src` (its alpha as coverage, in `colour`) centred at an angle round the body and a height, `tall`
-// metres high; `mirrored` prints it for a figure that a scale of -1 in x will turn over.
-void Print(Image& kit, const Image& src, float degrees, float y, float tall, Vec4 colour, bool mirrored) {
+// metres high.
+void Print(Image& kit, const Image& src, float degrees, float y, float tall, Vec4 colour) {
   if (src.empty()) return;
   float perMetreV = kKitH * kKitTopV / (kKitTop - kKitBottom), perMetreU = kKitW / kGirth;
   float h = tall * perMetreV, w = tall * src.width / src.height * perMetreU;
-  float u = (mirrored ? 180 - degrees : degrees) / 360, cx = (u - std::floor(u)) * kKitW;
+  float cx = degrees / 360 * kKitW;
   float cy = (1 - KitUv(0, y).y) * kKitH;
   for (int j = 0; j < static_cast<int>(h); ++j)
     for (int i = 0; i < static_cast<int>(w); ++i) {
       int sx = static_cast<int>(i / w * src.width), sy = static_cast<int>(j / h * src.height);
-      if (mirrored) sx = src.width - 1 - sx;
       int x = (static_cast<int>(cx - w / 2) + i + kKitW) % kKitW, ty = static_cast<int>(cy - h / 2) + j;
       if (ty >= 0 && ty < kKitH)
         Fill(kit, x, ty, colour * Vec4(Vec3(src.at(sx, sy)[0] / 255.0f), 1), src.at(sx, sy)[3] / 255.0f);
     }
 }
 
-// The shirt's texture: pattern, crest on the left breast, name and number on the back.
-TexturePtr KitTexture(const Look& look, const FigureSpec& spec) {
+// The shirt for a figure that a scale of -1 in x turns over: the angle a goes to 180 - a, so that once
+// mirrored it shows exactly the right-hander's shirt.
+Image Turned(const Image& kit) {
+  Image out(kit.width, kit.height);
+  for (int y = 0; y < kit.height; ++y)
+    for (int x = 0; x < kit.width; ++x)
+      std::copy_n(kit.at(x, y), 4, out.at(((kit.width / 2 - 1 - x) % kit.width + kit.width) % kit.width, y));
+  return out;
+}
+
+}  // namespace
+
+Image KitImage(const Look& look, const FigureSpec& spec) {
   Image kit = KitPattern(look);
   if (spec.role != "umpire") {
     Vec4 ink = look.colors.count("letters") ? look.colors.at("letters") : Vec4(1);
     std::string crest =
         Resources::Path(fmt::format("art/crests/crest{}.svg", std::clamp(spec.team, 0, kTeamCount - 1))).string();
-    Print(kit, ui::RasterizeSvg(crest, 64, 64), 124, 1.365f, 0.07f, Vec4(1), spec.leftHanded);
-    if (!spec.name.empty())
-      Print(kit, Text().Render("BebasNeue-Regular", 48, spec.name, 1), 270, 1.395f, 0.045f, ink, spec.leftHanded);
-    Print(kit, Text().Render("BebasNeue-Regular", 96, std::to_string(spec.number), 1), 270, 1.28f, 0.13f, ink,
-          spec.leftHanded);
+    Print(kit, ui::RasterizeSvg(crest, 64, 64), 124, 1.365f, 0.07f, Vec4(1));
+    if (!spec.name.empty()) Print(kit, Text().Render("BebasNeue-Regular", 48, spec.name, 1), 270, 1.395f, 0.045f, ink);
+    Print(kit, Text().Render("BebasNeue-Regular", 96, std::to_string(spec.number), 1), 270, 1.28f, 0.13f, ink);
   }
-  return std::make_shared<Texture>(std::move(kit), TextureFilter::trilinear, TextureWrap::repeat);
+  return spec.leftHanded ? Turned(kit) : kit;
 }
+
+namespace {
 
 void AddBodies(GameObject& root, const FigureArt& art, const Look& look, const FigureSpec& spec,
                const std::vector<Transform*>& bones) {
   auto material = std::make_shared<Material>("player", MaterialKind::lit);
-  material->mainTexture = KitTexture(look, spec);
+  material->mainTexture =
+      std::make_shared<Texture>(KitImage(look, spec), TextureFilter::trilinear, TextureWrap::repeat);
   material->smoothness = 0.35f;
   material->specular = 0.12f;
   auto* lod = root.AddComponent<LodGroup>();

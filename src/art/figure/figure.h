@@ -8,6 +8,7 @@
 #include "art/figure/body.h"
 #include "art/figure/clip_script.h"
 #include "platform/core/scene.h"
+#include "platform/render/image.h"
 
 namespace vc::art {
 
@@ -37,6 +38,10 @@ struct FigureSpec {
 
 // The colours of one player.
 Look LookFor(const FigureArt& art, const FigureSpec& spec);
+
+// The shirt's texture (see KitUv): the pattern, the crest on the left breast, the name and number on the
+// back; for a left-hander printed so that his mirroring turns them the right way round.
+Image KitImage(const Look& look, const FigureSpec& spec);
 
 // A figure at the scene's root, standing at the origin facing +z, with its role's clips (and every clip
 // whose role is empty) on an Animation component; it plays none yet.
