@@ -46,7 +46,7 @@ bool ReadKits(FigureArt& art, std::string& error) {
     return false;
   }
   Look gear;
-  ReadColours(j["gear"], gear);
+  ReadColours(Entries(j, "gear"), gear);
   gear.colors["trousers"] = Hex(j["trousers"]);
   for (const Json& k : j["kits"]) {
     Look kit = gear;
@@ -55,10 +55,11 @@ bool ReadKits(FigureArt& art, std::string& error) {
     art.kits.push_back(kit);
   }
   art.umpire = gear;
-  ReadColours(j["umpire"], art.umpire);
-  for (const Json& c : j["skin"]) art.skins.push_back(Hex(c));
-  for (const Json& c : j["hair"]) art.hairs.push_back(Hex(c));
-  return !art.skins.empty() && !art.hairs.empty();
+  ReadColours(Entries(j, "umpire"), art.umpire);
+  for (const Json& c : Entries(j, "skin")) art.skins.push_back(Hex(c));
+  for (const Json& c : Entries(j, "hair")) art.hairs.push_back(Hex(c));
+  if (art.skins.empty() || art.hairs.empty()) error = path + ": no skin tones or no hair colours";
+  return error.empty();
 }
 
 std::vector<Transform*> MakeBones(Scene& scene, GameObject& root) {
