@@ -33,7 +33,7 @@ void BuildStage(Scene& scene, const art::FigureArt& art, Stage& stage) {
   scene.CreateObject("ground")->AddComponent<MeshRenderer>(MakePlane(30, 30, 1), grass);
   GameObject* cam = scene.CreateObject("camera");
   stage.camera = cam->AddComponent<Camera>();
-  stage.camera->fieldOfView = 30;
+  stage.camera->fieldOfView = 32;
   stage.camera->rect = {0, 0, static_cast<float>(kTileW) / kViewW, static_cast<float>(kTileH) / kViewH};
   int player = 0;
   for (const char* role : kRoles) {
@@ -83,8 +83,8 @@ bool Sheet(Application& app, Stage& stage, GameObject& figure, const std::string
   for (int i = 0; i < kFrames; ++i) {
     state->time = state->length() * static_cast<float>(i) / (loop ? kFrames : kFrames - 1);
     anim->Sample();
-    Paste(sheet, Look(app, stage, figure, {0, 0.3f, 4.3f}, {0, 0.92f, 0}), i * kTileW / 2, 0, 2);
-    Paste(sheet, Look(app, stage, figure, {4.3f, 0.3f, 0}, {0, 0.92f, 0}), i * kTileW / 2, kTileH / 2, 2);
+    Paste(sheet, Look(app, stage, figure, {0, 0.3f, 4.6f}, {0, 1.0f, 0}), i * kTileW / 2, 0, 2);
+    Paste(sheet, Look(app, stage, figure, {4.6f, 0.3f, 0}, {0, 1.0f, 0}), i * kTileW / 2, kTileH / 2, 2);
   }
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   return SavePng(sheet, path);
