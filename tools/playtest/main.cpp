@@ -2,6 +2,7 @@
 //
 //   playtest script [--data-dir D] [--seed S] [--size WxH] FILE|-
 //   playtest ground [--size WxH] DIR
+//   playtest clips DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -15,6 +16,7 @@
 
 #include "platform/app/options.h"
 #include "platform/sdl/window.h"
+#include "playtest/clips.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
 #include "scenes/game.h"
@@ -78,7 +80,16 @@ int main(int argc, char** argv) {
   CLI::App* ground = cli.add_subcommand("ground", "Picture the stadium from each camera and time its frames");
   ground->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   ground->add_option("dir", groundDir, "Folder for the pictures")->required();
+  std::string clipsDir;
+  CLI::App* clips =
+      cli.add_subcommand("clips", "Draw every player clip as a sheet of frames, and a close-up of each role");
+  clips->add_option("dir", clipsDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
+  if (clips->parsed()) {
+    // The sheets, and the ground from every match camera beside them.
+    int rc = vc::playtest::RenderClipSheets(clipsDir);
+    return rc != 0 ? rc : vc::playtest::RunGround(clipsDir + "/cameras", 1280, 720, std::cout, std::cerr);
+  }
   if (!size.empty() && !vc::ParseSize(size, options.width, options.height)) {
     std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
     return 2;

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "art/figure/figure.h"
+#include "platform/anim/animation.h"
+#include "platform/core/engine.h"
+#include "platform/render/text.h"
+#include "platform/sdl/ttf_text.h"
+
+namespace vc::art {
+namespace {
+
+const FigureArt& Art() {
+  static FigureArt art = [] {
+    FigureArt a;
+    std::string error;
+    EXPECT_TRUE(LoadFigureArt(a, error)) << error;
+    return a;
+  }();
+  return art;
+}
+
+// Where the mesh's vertices go under a solved pose, as the renderer's skinning puts them.
+std::vector<Vec3> Skin(const Mesh& mesh, const SkeletonPose& pose) {
+  std::vector<Mat4> m(kBoneCount);
+  for (int b = 0; b < kBoneCount; ++b)
+    m[b] = glm::translate(Mat4(1), pose.joint[b]) * glm::mat4_cast(pose.world[b]) *
+           glm::translate(Mat4(1), -Info(static_cast<Bone>(b)).rest);
+  std::vector<Vec3> out;
+  for (size_t v = 0; v < mesh.positions.size(); ++v) {
+    Vec4 p(0);
+    for (int i = 0; i < 4; ++i) p += mesh.boneWeights[v][i] * (m[mesh.boneIndices[v][i]] * Vec4(mesh.positions[v], 1));
+    out.emplace_back(p);
+  }
+  return out;
+}
+
+float DistanceToSegment(Vec3 p, Segment s) {
+  Vec3 d = s.b - s.a;
+  float t = std::clamp(glm::dot(p - s.a, d) / glm::dot(d, d), 0.0f, 1.0f);
+  return glm::distance(p, s.a + d * t);
+}
+
+TEST(Body, StandsAboutOnePointEightWithAHeadOfAnEighthAndAHalf) {
+  Look look = LookFor(Art(), {"bowler", 0, 0, false, "", 0});
+  MeshPtr mesh = BuildBody(Art().body, look, 0);
+  EXPECT_NEAR(mesh->bounds().max.y, kHeight, 0.02f);
+  EXPECT_NEAR(mesh->bounds().min.y, 0, 0.01f);
+  float chin = kHeight, shoulder = 0;
+  for (size_t v = 0; v < mesh->positions.size(); ++v) {
+    if (mesh->boneIndices[v][0] == Index(Bone::head) && mesh->boneWeights[v][0] > 0.99f)
+      chin = std::min(chin, mesh->positions[v].y);
+    shoulder = std::max(shoulder, std::fabs(mesh->positions[v].x));
+  }
+  EXPECT_NEAR((kHeight - chin) * 7.5f, kHeight, 0.15f);
+  EXPECT_NEAR(shoulder * 2, 0.5f, 0.06f);  // shoulder to shoulder, arms hanging
+}
+
+TEST(Body, EachLevelOfDetailFitsItsBudgetAndWeightsAddUp) {
+  for (const char* role : {"batsman", "bowler", "keeper", "fielder", "umpire"}) {
+    Look look = LookFor(Art(), {role, 1, 2, false, "", 0});
+    size_t budget[3] = {6000, 2000, 650}, last = SIZE_MAX;
+    for (int lod = 0; lod < 3; ++lod) {
+      MeshPtr mesh = BuildBody(Art().body, look, lod);
+      size_t triangles = mesh->indices.size() / 3;
+      EXPECT_LE(triangles, budget[lod]) << role << " level " << lod;
+      EXPECT_LT(triangles, last * 3 / 4) << role << " level " << lod;
+      last = triangles;
+      for (size_t v = 0; v < mesh->positions.size(); ++v) {
+        const Vec4& w = mesh->boneWeights[v];
+        ASSERT_NEAR(w.x + w.y + w.z + w.w, 1, 1e-4f);
+        for (uint8_t b : mesh->boneIndices[v]) ASSERT_LT(b, kBoneCount);
+      }
+      for (const Vec4& c : mesh->colors) EXPECT_NE(c, Vec4(1, 0, 1, 1)) << role << ": a colour without a name";
+    }
+  }
+}
+
+TEST(Body, PartsOfOtherRolesStayOff) {
+  auto mesh = [](const char* role) { return BuildBody(Art().body, LookFor(Art(), {role, 0, 0, false, "", 0}), 0); };
+  auto brim = [](const MeshPtr& m) {
+    return std::count_if(m->positions.begin(), m->positions.end(),
+                         [](Vec3 p) { return p.y > 1.73f && std::fabs(p.x) > 0.13f; });
+  };
+  EXPECT_GT(mesh("batsman")->bounds().max.y, mesh("bowler")->bounds().max.y + 0.02f);  // the helmet
+  EXPECT_GT(brim(mesh("umpire")), 0);                                                  // the hat
+  EXPECT_EQ(brim(mesh("bowler")), 0);
+  EXPECT_EQ(brim(mesh("fielder")), 0);
+}
+
+// A left-hander's shirt, turned over by his mirroring, is the right-hander's: the lettering reads, and an
+// uneven pattern (halves) sits the same way round.
+TEST(Kit, ALeftHandersShirtIsTheMirrorImageOfARightHanders) {
+  if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
+  FigureSpec right{"fielder", 4, 0, false, "KASHYAP", 45}, left = right;
+  left.leftHanded = true;
+  Image r = KitImage(LookFor(Art(), right), right), l = KitImage(LookFor(Art(), left), left);
+  FigureSpec blank = right;
+  blank.name.clear();
+  Image plain = KitImage(LookFor(Art(), blank), blank);
+  ASSERT_EQ(r.width, l.width);
+  int differ = 0, named = 0;
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) {
+      int mx = ((r.width / 2 - 1 - x) % r.width + r.width) % r.width;
+      for (int c = 0; c < 3; ++c) {
+        differ += std::abs(r.at(x, y)[c] - l.at(mx, y)[c]) > 60;
+        named += std::abs(r.at(x, y)[c] - plain.at(x, y)[c]) > 60;
+      }
+    }
+  EXPECT_GT(named, 300);  // the name is printed
+  EXPECT_EQ(differ, 0);
+}
+
+TEST(Pose, MirroringTurnsTheSolvedSkeletonOver) {
+  for (const ClipScript& s : Art().scripts) {
+    Pose pose = PoseAt(s, s.frames * 0.37f);
+    if (HoldsBat(pose)) continue;  // the bat hangs from the right hand alone
+    SkeletonPose a = SolvePose(pose), b = SolvePose(MirrorPose(pose));
+    for (int i = 0; i < Index(Bone::bat); ++i) {
+      Vec3 mirrored = b.joint[Index(Mirror(static_cast<Bone>(i)))];
+      EXPECT_NEAR(glm::distance(a.joint[i], Vec3(-mirrored.x, mirrored.y, mirrored.z)), 0, 1e-3f)
+          << s.name << " " << Info(static_cast<Bone>(i)).name;
+    }
+  }
+}
+
+TEST(Pose, TurningTurnsTheWholeSkeleton) {
+  Quat q = EulerToQuat({0, 37, 0});
+  for (const ClipScript& s : Art().scripts) {
+    Pose pose = PoseAt(s, s.frames * 0.21f);
+    SkeletonPose a = SolvePose(pose), b = SolvePose(TurnPose(pose, 37));
+    for (int i = 0; i < kBoneCount; ++i)
+      EXPECT_NEAR(glm::distance(q * a.joint[i], b.joint[i]), 0, 1e-3f)
+          << s.name << " " << Info(static_cast<Bone>(i)).name;
+  }
+}
+
+// Every clip, frame by frame: knees and elbows bend only their own way, no shoe goes into the ground, both
+// hands hold the handle, and a foot on the ground moves with the ground.
+TEST(Clips, KeepJointsFeetAndHandsRight) {
+  ASSERT_FALSE(Art().scripts.empty());
+  for (const ClipScript& s : Art().scripts) {
+    MeshPtr mesh = BuildBody(Art().body, LookFor(Art(), {s.role, 0, 0, false, "", 0}), 0);
+    for (int f = 0; f <= s.frames; ++f) {
+      Pose pose = PoseAt(s, static_cast<float>(f));
+      SkeletonPose sk = SolvePose(pose);
+      for (Bone shin : {Bone::shinL, Bone::shinR}) {
+        Vec3 d = sk.local[Index(shin)] * Vec3(0, -1, 0);
+        EXPECT_LE(d.z, 0.02f) << s.name << " frame " << f << ": knee bent backwards";
+        EXPECT_NEAR(d.x, 0, 0.02f) << s.name << " frame " << f << ": knee bent sideways";
+      }
+      for (Bone fore : {Bone::foreArmL, Bone::foreArmR})
+        EXPECT_GE((sk.local[Index(fore)] * Vec3(0, -1, 0)).z, -0.02f) << s.name << " frame " << f << ": elbow";
+      std::vector<Vec3> skinned = Skin(*mesh, sk);
+      auto low = std::min_element(skinned.begin(), skinned.end(), [](Vec3 a, Vec3 b) { return a.y < b.y; });
+      EXPECT_GE(low->y, -0.015f) << s.name << " frame " << f << ": through the ground by " << -low->y << " at "
+                                 << Info(static_cast<Bone>(mesh->boneIndices[low - skinned.begin()][0])).name;
+      for (Bone hand : {Bone::handL, Bone::handR}) {
+        if (!HoldsBat(pose)) break;
+        EXPECT_LE(DistanceToSegment(Palm(sk, hand), Handle(sk)), 0.03f)
+            << s.name << " frame " << f << ": " << Info(hand).name << " off the handle";
+      }
+      for (const char* foot : {"footL", "footR"}) {
+        Vec3 before = PoseValue(PoseAt(s, f - 0.25f), foot), after = PoseValue(PoseAt(s, f + 0.25f), foot);
+        if (std::max(before.y, after.y) > 0.0805f || PoseValue(pose, std::string(foot) + "Turn").x > 1) continue;
+        Vec3 velocity = (after - before) * 2.0f * kClipFramesPerSecond;
+        EXPECT_NEAR(glm::distance(velocity, Vec3(0, 0, -s.speed)), 0, 0.05f * s.speed + 0.03f)
+            << s.name << " frame " << f << ": " << foot << " slides";
+      }
+    }
+  }
+}
+
+TEST(Clips, MeetTheMatchCodesTimings) {
+  const struct {
+    const char* name;
+    int minFrames;
+    bool loops;
+  } needs[] = {{"HalvernLite_BatsmanIdle", 1, true}, {"bt6CoverDrive", 92, false}, {"idle", 1, true}, {"run", 1, true}};
+  for (const auto& n : needs) {
+    auto it = Art().clips.find(n.name);
+    ASSERT_NE(it, Art().clips.end()) << n.name;
+    EXPECT_GE(it->second->length() * kClipFramesPerSecond, n.minFrames - 1e-3f) << n.name;
+    EXPECT_EQ(it->second->wrap() == WrapMode::loop, n.loops) << n.name;
+  }
+}
+
+TEST(Clips, AFigurePlaysTheBakedPoseOnItsBones) {
+  Engine engine;
+  GameObject* fig = BuildFigure(engine.scenes().persistent(), Art(), {"batsman", 2, 3, false, "", 0});
+  auto* anim = fig->GetComponent<Animation>();
+  ASSERT_TRUE(anim->Play("bt6CoverDrive"));
+  anim->GetState("bt6CoverDrive")->time = 15 / kClipFramesPerSecond;
+  anim->Sample();
+  SkeletonPose want = SolvePose(PoseAt(*std::find_if(Art().scripts.begin(), Art().scripts.end(),
+                                                     [](const ClipScript& c) { return c.name == "bt6CoverDrive"; }),
+                                       15));
+  for (Bone b : {Bone::pelvis, Bone::handL, Bone::footR, Bone::head, Bone::bat}) {
+    Transform* t = fig->transform().Find(BonePath(b));
+    ASSERT_NE(t, nullptr) << BonePath(b);
+    EXPECT_NEAR(glm::distance(t->position(), want.joint[Index(b)]), 0, 2e-3f) << Info(b).name;
+  }
+}
+
+}  // namespace
+}  // namespace vc::art
