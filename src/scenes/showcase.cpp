@@ -34,8 +34,8 @@ class ShowcaseScreen : public Component {
  private:
   void PlayStroke() {
     if (!batsman_) return;
-    batsman_->CrossFade("stroke", 0.1f);
-    batsman_->PlayQueued("idle");
+    batsman_->CrossFade("bt6CoverDrive", 0.1f);
+    batsman_->PlayQueued("HalvernLite_BatsmanIdle");
     shots_->text = std::to_string(++strokes_);
   }
   void NextQuality() {
@@ -56,9 +56,8 @@ class ShowcaseScreen : public Component {
 }  // namespace
 
 void BuildShowcase(Scene& scene) {
-  BuildShowcaseWorld(scene);
+  GameObject* batsman = BuildShowcaseWorld(scene);
   GameObject* panel = ui::UiLayout::Load("ui/showcase", scene);
-  GameObject* batsman = scene.Find("batter");
   panel->AddComponent<ShowcaseScreen>(panel, batsman ? batsman->GetComponent<Animation>() : nullptr);
 }
 

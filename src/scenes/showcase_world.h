@@ -1,11 +1,12 @@
 #pragma once
-// The nets: a mown ground with a pitch, a skinned figure that plays its clips, a ball with a trail, a
-// name on a shirt and a small second camera.
+// The nets: the stadium with a batsman who plays his clips, a keeper, a bowler, an umpire and two slips,
+// a ball with a trail and the ground's top-down view in a small window.
 
 #include "platform/core/scene.h"
 
 namespace vc {
 
-void BuildShowcaseWorld(Scene& scene);
+// Returns the batsman, or null when the players could not be made (logged).
+GameObject* BuildShowcaseWorld(Scene& scene);
 
 }  // namespace vc
