@@ -1,0 +1,321 @@
+#include "engine/delivery/match_controller.h"
+
+#include <string_view>
+
+#include "engine/delivery/match_links.h"
+#include "platform/anim/animation.h"
+#include "platform/core/log.h"
+#include "platform/core/routine.h"
+#include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/renderers.h"
+#include "platform/render/trail.h"
+#include "state/game_controller.h"
+
+namespace vc {
+
+namespace {
+
+// The engine's own ray casts skip layer 8, whose contacts with layer 11 the physics ignores too.
+constexpr int kBallLayer = 8, kFielderLayer = 11;
+
+GameObject* Named(Scene& scene, std::string_view name) {
+  GameObject* o = scene.Find(name);
+  if (!o) Log::Error("match scene: no object named \"{}\"", name);
+  return o;
+}
+
+MatchActor ActorNamed(Scene& scene, std::string_view name) {
+  MatchActor a;
+  a.object = Named(scene, name);
+  if (!a.object) return a;
+  a.transform = &a.object->transform();
+  a.animation = a.object->GetComponent<Animation>();
+  a.skin = a.object->GetComponentInChildren<RendererComponent>(true);
+  return a;
+}
+
+template <class T>
+T* ComponentNamed(Scene& scene, std::string_view name) {
+  GameObject* o = Named(scene, name);
+  return o ? o->GetComponent<T>() : nullptr;
+}
+
+Vec3 PositionOf(Scene& scene, std::string_view name) {
+  GameObject* o = Named(scene, name);
+  return o ? o->transform().position() : Vec3(0);
+}
+
+}  // namespace
+
+bool MatchActor::Play(const std::string& clip, float speed) const {
+  if (!animation || !animation->GetState(clip)) return false;
+  animation->GetState(clip)->speed = speed;
+  return animation->Play(clip);
+}
+
+bool MatchActor::CrossFade(const std::string& clip, float fade) const {
+  return animation && animation->GetState(clip) && animation->CrossFade(clip, fade);
+}
+
+void MatchActor::Show(bool visible) const {
+  if (skin) skin->SetEnabled(visible);
+}
+
+void MatchController::Awake() {
+  GameController::pageName = "Ground";
+  BowlerAnimNumber = 1;
+  FindActors();
+  ReadStartPositions();
+}
+
+void MatchController::FindActors() {
+  Scene& s = gameObject().scene();
+  batsman = ActorNamed(s, "batsman");
+  runner = ActorNamed(s, "runner");
+  bowler = ActorNamed(s, "bowler");
+  fielder10 = ActorNamed(s, "fielder10");
+  wicketKeeper = ActorNamed(s, "wicketKeeper");
+  mainUmpire = ActorNamed(s, "mainUmpire");
+  sideUmpire = ActorNamed(s, "sideUmpire");
+  stump1 = ActorNamed(s, "stump1");
+  stump2 = ActorNamed(s, "stump2");
+  ball = ActorNamed(s, "ball");
+  for (int i = 1; i <= noOfFielders && i < kFielderSlots; ++i) fielders[i] = ActorNamed(s, fmt::format("fielder{}", i));
+  batCollider = ComponentNamed<Collider>(s, "batCollider");
+  batCollider2 = ComponentNamed<Collider>(s, "batCollider2");
+  boardCollider = ComponentNamed<Collider>(s, "boardCollider");
+  stump1Collider = stump1 ? stump1.object->GetComponent<Collider>() : nullptr;
+  stump2Collider = stump2 ? stump2.object->GetComponent<Collider>() : nullptr;
+  const char* pads[] = {"leftLowerLegObject", "rightLowerLegObject", "leftUpperLegObject", "rightUpperLegObject"};
+  for (int i = 0; i < 4; ++i) padColliders[i] = ComponentNamed<Collider>(s, pads[i]);
+  if (ball) {
+    ballBody = ball.object->GetComponent<Rigidbody>();
+    ballTrail = ball.object->GetComponent<TrailRenderer>();
+  }
+  fielder10Ball = ComponentNamed<RendererComponent>(s, "Fielder10Ball");
+  bowlerBall = ComponentNamed<RendererComponent>(s, "bowlerBall");
+  if (GameObject* o = Named(s, "ballSpotAtCreaseLine")) ballSpotAtCreaseLine = &o->transform();
+  if (GameObject* o = Named(s, "fielder10FastInit")) fielder10FastInit = &o->transform();
+  if (GameObject* o = Named(s, "fielder10SpinInit")) fielder10SpinInit = &o->transform();
+  resumeGO = s.Find("resumeGO");
+}
+
+void MatchController::ReadStartPositions() {
+  Scene& s = gameObject().scene();
+  RHBatsmanInitialPosition = PositionOf(s, "RHBatsmanInitPos");
+  LHBatsmanInitialPosition = PositionOf(s, "LHBatsmanInitPos");
+  if (runner) runnerInitPosition = runner.transform->position();
+  if (mainUmpire) mainUmpireInitPosition = mainUmpire.transform->position();
+  wicketKeeperInitPosition4RHBFast = PositionOf(s, "WicketKeeperInitPos4RHBFast");
+  wicketKeeperInitPosition4LHBFast = PositionOf(s, "WicketKeeperInitPos4LHBFast");
+  wicketKeeperInitPosition4RHBSpin = PositionOf(s, "WicketKeeperInitPos4RHBSpin");
+  wicketKeeperInitPosition4LHBSpin = PositionOf(s, "WicketKeeperInitPos4LHBSpin");
+  if (ball) ballInitPosition = ball.transform->position();
+}
+
+void MatchController::Start() {
+  Physics::IgnoreLayerCollision(kFielderLayer, kBallLayer);
+  if (cameras) cameras->ResetForBall();
+  if (GameController::isFreeHitBall && GameController::matchType == "oneday" && GameController::GameStartsFromSave) {
+    lastBowledBall = "overstep";
+    lineFreeHit = true;
+    GameController::isFreeHitBall = false;
+    if (rules) rules->ShowFreeHitBg(true);
+  }
+  ShowFielder10(false, false);
+  ResetAll();
+  if (rules && cameras && rules->IntroPlaying()) cameras->StartGameIntro();
+  ActivateColliders(false);
+  ResetAll();
+}
+
+void MatchController::Update() {
+  if (!GameController::GameIsOnFocus) return;
+  GetInputs();
+  Dispatch();
+  if (cameras) {
+    cameras->ReplayCameraMovement();
+    cameras->CheckForHotspotPosition();
+  }
+}
+
+void MatchController::GetInputs() { BowlerSideChange("key"); }
+
+void MatchController::Dispatch() {
+  auto preview = [this] {
+    if (cameras) cameras->UpdateShadowsAndPreview();
+  };
+  switch (action) {
+    case MatchAction::BatsmanWaiting: BatsmanWaiting(); return preview();
+    case MatchAction::BowlerWaiting: return BowlerWaiting();
+    case MatchAction::RunUp: return preview();
+    case MatchAction::BallBowled: return Action3Functions();
+    case MatchAction::BallHit: return Action4Functions();
+    case MatchAction::ZoomToBowler:
+      if (cameras) cameras->ZoomCameraToBowler();
+      preview();
+      if (rules) rules->SetCanPauseGame(battingBy != "user" && !GameController::ReplayShowing);
+      return;
+    case MatchAction::Idle:
+    case MatchAction::Hold: return preview();
+    case MatchAction::Celebration:
+      if (cameras) cameras->RotateUltraMotionCameraBatsmanCelebration();
+      return;
+    case MatchAction::MoveFielders: return moveFielders();
+    default: return;
+  }
+}
+
+// Each step of a group runs only while the ball it started with is still the current one.
+void MatchController::Action3Functions() {
+  const int serial = ballSerial_;
+  auto live = [&] { return ballSerial_ == serial && !warmingUp_; };
+  if (live() && fielding) fielding->WicketKeeperPreBattingActions();
+  if (live() && fielding) fielding->RunnerActions();
+  if (live() && fielding) fielding->ActivateBowler();
+  if (live() && cameras) cameras->LookForMainCameraTopDownView();
+  if (live() && fielding) fielding->ScanForBoundaryOrSix();
+  if (live() && cameras) cameras->UpdateShadowsAndPreview();
+}
+
+void MatchController::Action4Functions() {
+  const int serial = ballSerial_;
+  auto live = [&] { return ballSerial_ == serial && !warmingUp_; };
+  if (live() && fielding) fielding->WicketKeeperPostBattingActions();
+  if (live() && fielding) fielding->ActivateFielders();
+  if (live() && fielding) fielding->ActivateBowler();
+  if (live() && fielding) fielding->LookForRunByComputerBatsman();
+  if (live() && fielding) fielding->RunnerActions();
+  if (live() && cameras) cameras->LookForMainCameraTopDownView();
+  if (live() && fielding) fielding->ScanForBoundaryOrSix();
+  if (live() && cameras) cameras->UpdateShadowsAndPreview();
+}
+
+void MatchController::moveFielders() {
+  for (int i = 1; i <= noOfFielders && i < kFielderSlots; ++i) {
+    if (!fielders[i]) continue;
+    Vec3 p = fielders[i].transform->position();
+    if (p.z < 64) fielders[i].transform->SetPosition(p + Vec3(0, 0, 0.009f));
+  }
+}
+
+namespace {
+
+// The side change, as a routine so that its two short waits run in game time.
+Routine SideChangeTo(MatchController* mc, std::string side) {
+  co_await WaitForSeconds(0.2f);
+  mc->bowlerSide = side;
+  mc->SetBowlerSide();
+  const bool over = (side == "left") == (mc->currentBowlerHand == "right");
+  if (mc->rules) mc->rules->UpdateStripText(over ? "Bowling over the wicket" : "Bowling round the wicket");
+  co_await WaitForSeconds(0.2f);
+}
+
+}  // namespace
+
+void MatchController::BowlerSideChange(const std::string& from) {
+  if (bowlingBy != "user" || !bowlerIsWaiting) return;
+  if (Input::GetKeyDown(Key::Left) || from == "left") {
+    if (bowlerSide == "right") StartRoutine(SideChangeTo(this, "left"));
+    return;
+  }
+  if ((Input::GetKeyDown(Key::Right) || from == "right") && bowlerSide == "left")
+    StartRoutine(SideChangeTo(this, "right"));
+}
+
+void MatchController::ActivateBowlerSideChangeViaUI() {
+  if (bowlerSide == "left")
+    BowlerSideChange("right");
+  else if (bowlerSide == "right")
+    BowlerSideChange("left");
+}
+
+void MatchController::GameIsPaused(bool pauseStatus) {
+  if (pauseStatus) {
+    gamePausedTimeScale = Time::timeScale();
+    Time::SetTimeScale(0);
+  } else {
+    gamePaused = true;
+    if (!GameController::isQuit) {
+      if (!CanShowCountDown) {
+        pauseCountdown();
+      } else {
+        if (GameController::isFromAutoPlay) {
+          GameController::isFromAutoPlay = false;
+          ResetAll();
+        }
+        EnablePauseCountDown();
+      }
+    }
+  }
+  ActivateColliders(!pauseStatus);
+}
+
+namespace {
+
+// Three beats of one real second each while game time stands still.
+Routine CountDown(MatchController* mc) {
+  for (int beat = 0; beat < 3; ++beat) co_await WaitForSecondsRealtime(1.0f);
+  mc->pauseCountdown();
+}
+
+}  // namespace
+
+void MatchController::EnablePauseCountDown() {
+  if (rules) {
+    rules->EnablePauseButton(false);
+    rules->HideUIMenu(true);
+  }
+  if (resumeGO) resumeGO->SetActive(true);
+  userBowlerCanMoveBowlingSpot = false;
+  StopRoutine("countdown");
+  StartRoutine("countdown", CountDown(this));
+}
+
+void MatchController::pauseCountdown() {
+  Time::SetTimeScale(gamePaused ? gamePausedTimeScale : 1);
+  gamePaused = false;
+  destroyCountDown();
+}
+
+void MatchController::destroyCountDown() {
+  if (rules) {
+    rules->EnablePauseButton(true);
+    rules->HideUIMenu(false);
+  }
+  if (resumeGO) resumeGO->SetActive(false);
+  userBowlerCanMoveBowlingSpot = true;
+}
+
+void MatchController::ActivateColliders(bool on) {
+  for (Collider* c :
+       {batCollider, batCollider2, stump1Collider, padColliders[0], padColliders[1], padColliders[2], padColliders[3]})
+    if (c) c->SetEnabled(on);
+  if (boardCollider) boardCollider->SetEnabled(false);
+  if (stump2Collider) stump2Collider->SetEnabled(false);
+}
+
+void MatchController::ShowFielder10(bool fielder10Status, bool ball10Status) {
+  fielder10.Show(fielder10Status);
+  if (fielder10Ball) fielder10Ball->SetEnabled(ball10Status);
+  if (!fielder10Status || canActivateBowler) return;
+  fielder10Action = "idle";
+  canActivateBowler = true;
+}
+
+void MatchController::ShowBall(bool show) {
+  ball.Show(show);
+  if (ball) {
+    if (auto* sphere = ball.object->GetComponent<SphereCollider>()) sphere->SetEnabled(show);
+  }
+}
+
+float MatchController::strikerZPos() const { return batsman ? batsman.transform->position().z : 0; }
+
+float MatchController::Now() const { return Time::time(); }
+
+}  // namespace vc

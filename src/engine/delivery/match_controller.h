@@ -1,0 +1,170 @@
+#pragma once
+// The match engine: one object in the match scene that owns the actors, the ball and the per-ball state,
+// and runs the delivery frame by frame on `action`. Other folders reach it through instance().
+//
+// At creation it finds its actors and markers by the names of its fields in its scene; a missing one is
+// logged with its name and left null, and every operation skips what is missing. The neighbours (fielding,
+// rules, cameras) are handed in as links; an unset link is skipped.
+
+#include <array>
+#include <string>
+
+#include "engine/delivery/match_action.h"
+#include "platform/core/math.h"
+#include "platform/core/singleton.h"
+
+namespace vc {
+
+class Animation;
+class Collider;
+class RendererComponent;
+class Rigidbody;
+class TrailRenderer;
+class FieldingCrew;
+class MatchRules;
+class MatchCameras;
+
+// One figure or prop of the match with what the engine drives on it.
+struct MatchActor {
+  GameObject* object = nullptr;
+  Transform* transform = nullptr;
+  Animation* animation = nullptr;
+  RendererComponent* skin = nullptr;  // the renderer of its skin object, or of itself
+  explicit operator bool() const { return object != nullptr; }
+  // Plays a clip when the figure has it; false otherwise.
+  bool Play(const std::string& clip, float speed = 1) const;
+  bool CrossFade(const std::string& clip, float fade = 0.3f) const;
+  void Show(bool visible) const;
+};
+
+class MatchController : public GenericSingleton<MatchController> {
+ public:
+  static constexpr int kFielderSlots = 10;  // slots 1 to noOfFielders; 0 stays empty
+
+  // Links to the neighbours; the scene sets them before the first frame.
+  FieldingCrew* fielding = nullptr;
+  MatchRules* rules = nullptr;
+  MatchCameras* cameras = nullptr;
+
+  // Actors.
+  MatchActor batsman, runner, bowler, fielder10, wicketKeeper, mainUmpire, sideUmpire, stump1, stump2, ball;
+  std::array<MatchActor, kFielderSlots> fielders;
+  int noOfFielders = 9;
+  Collider *batCollider = nullptr, *batCollider2 = nullptr, *boardCollider = nullptr;
+  Collider *stump1Collider = nullptr, *stump2Collider = nullptr;
+  std::array<Collider*, 4> padColliders{};
+  Rigidbody* ballBody = nullptr;
+  TrailRenderer* ballTrail = nullptr;
+  RendererComponent* fielder10Ball = nullptr;  // the hand ball of the bowler as fielder
+  RendererComponent* bowlerBall = nullptr;     // the hand ball of the bowler in his run-up
+  Transform* ballSpotAtCreaseLine = nullptr;
+  Transform* fielder10FastInit = nullptr;
+  Transform* fielder10SpinInit = nullptr;
+  GameObject* resumeGO = nullptr;
+
+  // Start positions read at creation.
+  Vec3 RHBatsmanInitialPosition{0}, LHBatsmanInitialPosition{0}, runnerInitPosition{0}, mainUmpireInitPosition{0};
+  Vec3 wicketKeeperInitPosition4RHBFast{0}, wicketKeeperInitPosition4LHBFast{0};
+  Vec3 wicketKeeperInitPosition4RHBSpin{0}, wicketKeeperInitPosition4LHBSpin{0};
+  Vec3 ballInitPosition{0};
+
+  // The delivery's state.
+  MatchAction action = MatchAction::Idle;
+  std::string battingBy, bowlingBy;  // "user" or "computer"
+  std::string currentBatsmanHand = "right", currentBowlerHand = "left", bowlerSide = "right";
+  std::string currentBowlerType = "fast";
+  int currentBowlerSpinType = 2;
+  int BowlerAnimNumber = 1;
+  int randomBowler = 0;  // the chase levels' bowler type for the next over: 0 fast, 1 spin, 2 medium
+  bool bowlerIsWaiting = false;
+  bool replayMode = false;
+  bool playIntro = true;
+  bool warmUpOnce = false;
+  bool fieldRestriction = true;
+  bool hattrickBall = false;
+  bool batsmanConfidenceLevel = false;
+  bool batsmanCanMoveLeftRight = false;
+  bool userBowlerCanMoveBowlingSpot = false;
+  bool canActivateBowler = false;
+  std::string fielder10Action;
+  std::string lastBowledBall = "lineball";
+  bool lineFreeHit = false, overStepBall = false, freeHit = false, isFreeHit = false, wideBall = false;
+  float bowlerHeelPosForNoBall = 0;
+  float bowlingSpeed = 0, spinValue = 0, swingValue = 0;
+  float speedLockFill = 0;  // the speed meter's fill, 0 to 1, when the user locked it
+  int ballSpinningSpeedInX = 0, ballSpinningSpeedInZ = 0;
+  int savedBallSpinningSpeedInX = 0, savedBallSpinningSpeedInZ = 0;
+  float currentBallStartTime = 0, bowlerRunupStartTime = 0, zoomCameraToBowlerStartTime = -1;
+  float batsmanWaitSeconds = 0.2f, bowlerWaitSeconds = 0.5f;
+  float batsmanInitXPos = 0;
+  bool CanShowCountDown = false, gamePaused = false;
+  float gamePausedTimeScale = 1;
+  std::string traceStr;
+
+  // Scene settings; 0 leaves the formulas that use them plain.
+  float powerFactor = 0, controlFactor = 0;
+
+  // Frame loop and shell.
+  void GetInputs();
+  void Action3Functions();
+  void Action4Functions();
+  void moveFielders();
+  void BowlerSideChange(const std::string& from);
+  void ActivateBowlerSideChangeViaUI();
+  void BlockBowlerSideChange() { bowlerIsWaiting = false; }
+  void GameIsPaused(bool pauseStatus);
+  void pauseCountdown();
+  void ActivateColliders(bool on);
+  void ShowFielder10(bool fielder10Status, bool ball10Status);
+  void ShowBowler(bool show) { bowler.Show(show); }
+  void ShowBall(bool show);
+  float strikerZPos() const;
+  void AssignTrace(const std::string& text) { traceStr += text + "\n"; }
+  void ClearTrace() { traceStr.clear(); }
+
+  // The ball cycle.
+  void BowlNextBall(const std::string& batting, const std::string& bowling);
+  void WarmUpOnce();
+  void ResetAll();
+  void StartBowling();
+  void BatsmanWaiting();
+  void BowlerWaiting();
+  void NewInnings();
+  void NewOver();
+  void resetNoBallVairables();
+  void computerCanNowBowlNoBall();
+  void LookToChangeBowlerSideInBetweenTheOver();
+  // Places the bowler for `bowlerSide`; the bowling spot's Part fills in the rest.
+  void SetBowlerSide();
+
+  // The run-up clip of the current bowler type.
+  std::string RunUpClip() const;
+  // Counts the per-ball resets: a group step that sees it change stops, so a new ball is never moved
+  // by the rest of the frame in which the last one was decided.
+  int ballSerial() const { return ballSerial_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+ private:
+  void FindActors();
+  void ReadStartPositions();
+  void Dispatch();
+  void EnablePauseCountDown();
+  void destroyCountDown();
+  void ResetFlags();
+  void ResetActorsForBowlerType();
+  void ResetStrikerAndBowler();
+  std::string NextBowlerType() const;
+  void SetBatColliderScale();
+  bool UserTeamBats() const;
+  bool UserTeamBowls() const;
+  float Now() const;
+
+  int ballSerial_ = 0;
+  bool warmingUp_ = false;
+};
+
+}  // namespace vc
