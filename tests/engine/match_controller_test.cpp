@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_fixture.h"
+#include "platform/anim/animation.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -56,6 +57,7 @@ TEST_F(MatchControllerTest, EachStateRunsItsOwnWorkAndTheCameraStepsAlways) {
   EXPECT_EQ(mc().action, MatchAction::BowlerWaiting);
   EXPECT_EQ(FrameIn(MatchAction::BowlerWaiting), with({"SetCanPauseGame", "BowlerToBatsman", "EnableMovement"}));
   EXPECT_EQ(mc().action, MatchAction::RunUp);
+  mc().bowler.animation->Stop();  // no run-up events in the frames below
   EXPECT_EQ(FrameIn(static_cast<MatchAction>(5)), with({}));
   EXPECT_EQ(FrameIn(MatchAction::Stopped), with({}));
   EXPECT_EQ(FrameIn(MatchAction::Celebration), with({"RotateUltraMotionCameraBatsmanCelebration"}));

@@ -11,6 +11,10 @@
 #include "engine/delivery/match_links.h"
 #include "platform/core/engine.h"
 
+namespace vc {
+class BoxCollider;
+}
+
 namespace vc::test {
 
 // Every call of the three links, in order; a hook may run on a call (a report that resets the ball).
@@ -35,6 +39,11 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void ResetFielders() override { Note("ResetFielders"); }
   void FielderExtraActions() override { Note("FielderExtraActions"); }
   void FieldersRandomWarmUpAnimation() override { Note("FieldersRandomWarmUpAnimation"); }
+  void ActivateWicketKeeper() override { Note("ActivateWicketKeeper"); }
+  void MoveWicketKeeperToStumps() override { Note("MoveWicketKeeperToStumps"); }
+  void ChooseFieldersForShot() override { Note("ChooseFieldersForShot"); }
+  void makeFieldersToCelebrate(int) override { Note("makeFieldersToCelebrate"); }
+  bool StopKeeper() const override { return false; }
 
   void ShowBowlingInterface(bool) override { Note("ShowBowlingInterface"); }
   void SetCanPauseGame(bool) override { Note("SetCanPauseGame"); }
@@ -44,6 +53,11 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void ShowFreeHitBg(bool) override { Note("ShowFreeHitBg"); }
   void HideUIMenu(bool) override { Note("HideUIMenu"); }
   void EnablePauseButton(bool) override { Note("EnablePauseButton"); }
+  void SetCanResumeGame(bool) override { Note("SetCanResumeGame"); }
+  void EnableRun(bool) override { Note("EnableRun"); }
+  void SetUserAction(int mode) override { Note("SetUserAction " + std::to_string(mode)); }
+  void PlayGameSound(std::string_view type) override { Note("PlayGameSound " + std::string(type)); }
+  void PlayComentary(std::string_view type, float) override { Note("PlayComentary " + std::string(type)); }
   bool IntroPlaying() const override { return introPlaying; }
 
   void InitCamera() override { Note("InitCamera"); }
@@ -54,6 +68,9 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void RotateUltraMotionCameraBatsmanCelebration() override { Note("RotateUltraMotionCameraBatsmanCelebration"); }
   void LookForMainCameraTopDownView() override { Note("LookForMainCameraTopDownView"); }
   void StartGameIntro() override { Note("StartGameIntro"); }
+  void ZoomCameraToPitch(float) override { Note("ZoomCameraToPitch"); }
+  void ZoomCameraToUmpire() override { Note("ZoomCameraToUmpire"); }
+  void ReplayFollowBall(bool) override { Note("ReplayFollowBall"); }
   void ResetForBall() override { Note("ResetForBall"); }
 };
 
@@ -68,6 +85,7 @@ class MatchStage {
  private:
   GameObject* Figure(const std::string& name, Vec3 at, const std::vector<std::pair<std::string, int>>& clips);
   GameObject* Marker(const std::string& name, Vec3 at);
+  BoxCollider* Collider(const std::string& name, Vec3 at);
   Scene& scene_;
   MatchController* mc_ = nullptr;
 };

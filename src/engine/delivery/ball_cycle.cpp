@@ -74,6 +74,10 @@ void MatchController::BowlNextBall(const std::string& batting, const std::string
   hattrickBall = GameController::HattrickBall;
   bowlerIsWaiting = false;
   spinValue = 0;
+  savedSummary.clear();
+  savedLbwAppeal = savedLBW = false;
+  savedBallRayCastConnectedZposition = 0;
+  savedStumpAnimationToPlay.clear();
   if (bowling == "computer" && Mode() != kMultiplayer) LookToChangeBowlerSideInBetweenTheOver();
   SetBatColliderScale();
   const std::string type = NextBowlerType();
@@ -165,6 +169,7 @@ void MatchController::ResetAll() {
     Place(runner, runnerInitPosition, 180);
     runner.Play("HalvernLite_RunnerIdle", 0.5f);
   }
+  nonStrikerStatus = "idle";
   ShowBowler(true);
   ShowFielder10(false, false);
   zoomCameraToBowlerStartTime = -1;
@@ -187,7 +192,15 @@ void MatchController::ResetAll() {
 void MatchController::ResetFlags() {
   batsmanCanMoveLeftRight = false;
   userBowlerCanMoveBowlingSpot = false;
-  swingValue = 0;
+  ballReleased = pauseTheBall = hideBowlingInterface = false;
+  wideBallChecked = ballInline = lbwAppeal = LBW = false;
+  ballHitTheBall = canTakeRun = applyBallFiction = edgeCatch = canKeeperCollectBall = ballOnboundaryLine = false;
+  upArrowKeyDown = downArrowKeyDown = leftArrowKeyDown = rightArrowKeyDown = false;
+  ballStatus.clear();
+  shotPlayed.clear();
+  flight.Reset();
+  spot.Reset();
+  canShowZarkPowers = false;
 }
 
 void MatchController::ResetActorsForBowlerType() {
@@ -251,9 +264,10 @@ void MatchController::SetBowlerSide() {
     mainUmpire.transform->SetPosition(mainUmpireInitPosition);
   auto place = PlacementFor(bowlerSide, currentBowlerHand, currentBowlerType, BowlerAnimNumber);
   if (!place) return;
-  if (ball) {
-    Vec3 b = ball.transform->position();
-    ball.transform->SetPosition({place->releaseX, b.y, b.z});
+  for (Transform* t : {ball ? ball.transform : nullptr, spot.ballOriginGO}) {
+    if (!t) continue;
+    Vec3 b = t->position();
+    t->SetPosition({place->releaseX, b.y, b.z});
   }
   if (bowler) {
     Vec3 p = bowler.transform->position();
@@ -279,7 +293,7 @@ void MatchController::StartBowling() {
   const DeliveryMotion m = DeliveryMotionFor(in);
   bowlingSpeed = m.bowlingSpeed;
   spinValue = m.spinValue;
-  swingValue = m.swingValue;
+  flight.swingValue = m.swingValue;
   if (in.userBowls && speedLockFill > kNoBallMeterFill && !replayMode) {
     computerCanNowBowlNoBall();
     freeHit = isFreeHit = true;
@@ -315,8 +329,13 @@ void MatchController::BowlerWaiting() {
   batsmanCanMoveLeftRight = true;
   bowlerRunupStartTime = Now();
   if (!replayMode) {
+    spot.FindNewBowlingSpot();
     userBowlerCanMoveBowlingSpot = true;
     if (rules) rules->BowlerToBatsman();
+    savedLeftArrowKeyDownArray.clear();
+    savedLeftArrowKeyUpArray.clear();
+    savedRightArrowKeyDownArray.clear();
+    savedRightArrowKeyUpArray.clear();
   }
   action = MatchAction::RunUp;
   if (UserTeamBats() && !replayMode && rules) rules->EnableMovement(true);

@@ -85,12 +85,12 @@ void MatchController::FindActors() {
   stump2 = ActorNamed(s, "stump2");
   ball = ActorNamed(s, "ball");
   for (int i = 1; i <= noOfFielders && i < kFielderSlots; ++i) fielders[i] = ActorNamed(s, fmt::format("fielder{}", i));
-  batCollider = ComponentNamed<Collider>(s, "batCollider");
-  batCollider2 = ComponentNamed<Collider>(s, "batCollider2");
-  boardCollider = ComponentNamed<Collider>(s, "boardCollider");
-  stump1Collider = stump1 ? stump1.object->GetComponent<Collider>() : nullptr;
-  stump2Collider = stump2 ? stump2.object->GetComponent<Collider>() : nullptr;
-  const char* pads[] = {"leftLowerLegObject", "rightLowerLegObject", "leftUpperLegObject", "rightUpperLegObject"};
+  batCollider = ComponentNamed<Collider>(s, "BatCollider");
+  batCollider2 = ComponentNamed<Collider>(s, "BatCollider2");
+  boardCollider = ComponentNamed<Collider>(s, "Board");
+  stump1Collider = ComponentNamed<Collider>(s, "Stump1Collider");
+  stump2Collider = ComponentNamed<Collider>(s, "Stump2Collider");
+  const char* pads[] = {"LeftLowerLeg", "RightLowerLeg", "LeftUpperLeg", "RightUpperLeg"};
   for (int i = 0; i < 4; ++i) padColliders[i] = ComponentNamed<Collider>(s, pads[i]);
   if (ball) {
     ballBody = ball.object->GetComponent<Rigidbody>();
@@ -102,6 +102,20 @@ void MatchController::FindActors() {
   if (GameObject* o = Named(s, "fielder10FastInit")) fielder10FastInit = &o->transform();
   if (GameObject* o = Named(s, "fielder10SpinInit")) fielder10SpinInit = &o->transform();
   resumeGO = s.Find("resumeGO");
+  auto marker = [&](const char* name) -> Transform* {
+    GameObject* o = Named(s, name);
+    return o ? &o->transform() : nullptr;
+  };
+  ballRayCastReferenceGOTransform = marker("ballRayCastReferenceGO");
+  hideBowlingInterfaceSpot = marker("hideBowlingInterfaceSpot");
+  stump1Crease = marker("stump1Crease");
+  RHBMinWideLimit = marker("RHBMinWideLimit");
+  LHBMaxWideLimit = marker("LHBMaxWideLimit");
+  batsmanLeftShoeBackEdge = marker("batsmanLeftShoeBackEdge");
+  batsmanRightShoeBackEdge = marker("batsmanRightShoeBackEdge");
+  batsmanLeftLegEdgePoint = marker("batsmanLeftLegEdgePoint");
+  ballTimingOrigin = marker("ballTimingOrigin");
+  spot.Find();
 }
 
 void MatchController::ReadStartPositions() {
@@ -135,6 +149,7 @@ void MatchController::Start() {
 
 void MatchController::Update() {
   if (!GameController::GameIsOnFocus) return;
+  spot.HoldFullTossMarker();
   GetInputs();
   Dispatch();
   if (cameras) {
@@ -152,7 +167,11 @@ void MatchController::Dispatch() {
   switch (action) {
     case MatchAction::BatsmanWaiting: BatsmanWaiting(); return preview();
     case MatchAction::BowlerWaiting: return BowlerWaiting();
-    case MatchAction::RunUp: return preview();
+    case MatchAction::RunUp:
+      spot.enableBowlingSpot();
+      spot.UserChangingBowlingSpot();
+      spot.checkForLineNoBall();
+      return preview();
     case MatchAction::BallBowled: return Action3Functions();
     case MatchAction::BallHit: return Action4Functions();
     case MatchAction::ZoomToBowler:
@@ -175,6 +194,7 @@ void MatchController::Action3Functions() {
   const int serial = ballSerial_;
   auto live = [&] { return ballSerial_ == serial && !warmingUp_; };
   if (live() && fielding) fielding->WicketKeeperPreBattingActions();
+  if (live()) BowlingBallMovement();
   if (live() && fielding) fielding->RunnerActions();
   if (live() && fielding) fielding->ActivateBowler();
   if (live() && cameras) cameras->LookForMainCameraTopDownView();
@@ -185,7 +205,12 @@ void MatchController::Action3Functions() {
 void MatchController::Action4Functions() {
   const int serial = ballSerial_;
   auto live = [&] { return ballSerial_ == serial && !warmingUp_; };
-  if (live() && fielding) fielding->WicketKeeperPostBattingActions();
+  if (live() && fielding) {
+    if (edgeCatch)
+      fielding->WicketKeeperPreBattingActions();
+    else
+      fielding->WicketKeeperPostBattingActions();
+  }
   if (live() && fielding) fielding->ActivateFielders();
   if (live() && fielding) fielding->ActivateBowler();
   if (live() && fielding) fielding->LookForRunByComputerBatsman();

@@ -9,6 +9,10 @@
 #include <array>
 #include <string>
 
+#include <vector>
+
+#include "engine/delivery/ball_flight.h"
+#include "engine/delivery/bowling_spot.h"
 #include "engine/delivery/match_action.h"
 #include "platform/core/math.h"
 #include "platform/core/singleton.h"
@@ -62,6 +66,18 @@ class MatchController : public GenericSingleton<MatchController> {
   Transform* fielder10SpinInit = nullptr;
   GameObject* resumeGO = nullptr;
 
+  Transform* ballRayCastReferenceGOTransform = nullptr;  // follows the ball, turned along its track
+  Transform* hideBowlingInterfaceSpot = nullptr;
+  Transform* stump1Crease = nullptr;
+  Transform *RHBMinWideLimit = nullptr, *LHBMaxWideLimit = nullptr;
+  Transform *batsmanLeftShoeBackEdge = nullptr, *batsmanRightShoeBackEdge = nullptr;
+  Transform* batsmanLeftLegEdgePoint = nullptr;
+  Transform* ballTimingOrigin = nullptr;
+
+  // The members that do the work.
+  BowlingSpot spot{*this};
+  BallFlight flight;
+
   // Start positions read at creation.
   Vec3 RHBatsmanInitialPosition{0}, LHBatsmanInitialPosition{0}, runnerInitPosition{0}, mainUmpireInitPosition{0};
   Vec3 wicketKeeperInitPosition4RHBFast{0}, wicketKeeperInitPosition4LHBFast{0};
@@ -90,8 +106,45 @@ class MatchController : public GenericSingleton<MatchController> {
   std::string lastBowledBall = "lineball";
   bool lineFreeHit = false, overStepBall = false, freeHit = false, isFreeHit = false, wideBall = false;
   float bowlerHeelPosForNoBall = 0;
-  float bowlingSpeed = 0, spinValue = 0, swingValue = 0;
-  float speedLockFill = 0;  // the speed meter's fill, 0 to 1, when the user locked it
+  float bowlingSpeed = 0, spinValue = 0;  // the swing is the flight's
+  float speedLockFill = 0;                // the speed meter's fill, 0 to 1, when the user locked it
+  bool canShowZarkPowers = false;         // the user may drag or key the bowling spot
+  bool upArrowKeyDown = false, downArrowKeyDown = false, leftArrowKeyDown = false, rightArrowKeyDown = false;
+  std::vector<GameObject*> getSlipArray;  // this ball's slip fielders
+  std::string nonStrikerStatus = "idle";
+  // The striker's step keys, pressed and released, in seconds since the run-up began; kept for replays.
+  std::vector<float> savedLeftArrowKeyDownArray, savedLeftArrowKeyUpArray;
+  std::vector<float> savedRightArrowKeyDownArray, savedRightArrowKeyUpArray;
+
+  // Release and flight.
+  bool ballReleased = false;
+  std::string ballStatus;  // "bowling", "shotSuccess", "bowled", "onPads"
+  float ballReleasedTime = 0;
+  float noBallActionWaitTime = 0;
+  bool updateBattingTimingMeterNeedle = false;
+  int targetToWin = 0;
+  float ballSpotLength = 0, ballHeightAtStump = 0;
+  bool pauseTheBall = false, rayCastOn = true;
+  bool hideBowlingInterface = false;
+  bool wideBallChecked = false, ballInline = false;
+  bool lbwAppeal = false, LBW = false, umpireOriginalDecision = false;
+  bool ballHitTheBall = false, canTakeRun = false, applyBallFiction = false;
+  bool edgeCatch = false, canKeeperCollectBall = false, ballOnboundaryLine = false;
+  float ballBatMeetingHeight = 0;
+  int umpireRunDirection = 1;
+  int savedFirstBounceBallSpinningSpeedInZ = 0;
+  std::string shotPlayed;        // the shot clip chosen for this ball; empty when none
+  std::string batsmanAnimation;  // the striker's current shot clip
+
+  // What this ball met, kept so that its replay re-enacts it.
+  std::string savedSummary;  // "connected", "catch", "picked", "onPads", "bowled"
+  float savedBallRayCastConnectedZposition = 0;
+  Collider* savedPadCollider = nullptr;
+  float savedBallAngleAfterHittingPads = 0;
+  bool savedLbwAppeal = false, savedLBW = false;
+  Vec3 savedBallConnectedPosition{0};
+  int savedBallConnectedSpinningSpeedInZ = 0;
+  std::string savedStumpAnimationToPlay;
   int ballSpinningSpeedInX = 0, ballSpinningSpeedInZ = 0;
   int savedBallSpinningSpeedInX = 0, savedBallSpinningSpeedInZ = 0;
   float currentBallStartTime = 0, bowlerRunupStartTime = 0, zoomCameraToBowlerStartTime = -1;
@@ -134,8 +187,25 @@ class MatchController : public GenericSingleton<MatchController> {
   void resetNoBallVairables();
   void computerCanNowBowlNoBall();
   void LookToChangeBowlerSideInBetweenTheOver();
-  // Places the bowler for `bowlerSide`; the bowling spot's Part fills in the rest.
+  // Places the bowler, the non-striker, the ball and the bowler's fielding copy for `bowlerSide`.
   void SetBowlerSide();
+
+  // The run-up's events and the release.
+  void ZoomCameraToPitch();
+  void FreezeTheBowlingSpot();
+  void ReleaseTheBall();
+  void FindBowlingParameters();
+  void HideBowlingSpot() { spot.HideBowlingSpot(); }
+
+  // The bowled ball.
+  void BowlingBallMovement();
+  void BallMovement();
+  void BallSwingMovement();
+  void CustomRayCastForBowlingBallMovement();
+  void OnCustomTriggerEnter(Collider& other);
+  void isWideBall();
+  Vec3 getMaxMinPoint() const;
+  void StumpAnimation(MatchActor& stump, float contactPoint);
 
   // The run-up clip of the current bowler type.
   std::string RunUpClip() const;
@@ -159,6 +229,13 @@ class MatchController : public GenericSingleton<MatchController> {
   void ResetStrikerAndBowler();
   std::string NextBowlerType() const;
   void SetBatColliderScale();
+  void CloseHeldStepKeys();
+  void BallBounced();
+  void OnBat();
+  void OnStumps();
+  void OnPads(Collider& pad);
+  void ReenactSavedContact();
+  void ShowFullTossSpot(bool show) { spot.ShowFullTossSpot(show); }
   bool UserTeamBats() const;
   bool UserTeamBowls() const;
   float Now() const;

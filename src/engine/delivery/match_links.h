@@ -23,6 +23,15 @@ class FieldingCrew {
   // The fielders' idle business between balls, and their warm-up routine.
   virtual void FielderExtraActions() = 0;
   virtual void FieldersRandomWarmUpAnimation() = 0;
+  // The keeper's move when the bowled ball bounces, and to the stumps after a bat contact.
+  virtual void ActivateWicketKeeper() = 0;
+  virtual void MoveWicketKeeperToStumps() = 0;
+  // At bat contact: the fielders who go for the ball, from the shot's angle and distance.
+  virtual void ChooseFieldersForShot() = 0;
+  // Every fielder (but `except`, -1 for none) celebrates.
+  virtual void makeFieldersToCelebrate(int except) = 0;
+  // The keeper is held back from the ball (a stumping or run-out in hand).
+  virtual bool StopKeeper() const = 0;
 };
 
 // The match rules object and its in-match screens.
@@ -37,6 +46,12 @@ class MatchRules {
   virtual void ShowFreeHitBg(bool show) = 0;
   virtual void HideUIMenu(bool hide) = 0;
   virtual void EnablePauseButton(bool enable) = 0;
+  virtual void SetCanResumeGame(bool can) = 0;
+  virtual void EnableRun(bool enable) = 0;
+  // Which gesture the rules read while the player bats (a BattingInputMode code).
+  virtual void SetUserAction(int mode) = 0;
+  virtual void PlayGameSound(std::string_view type) = 0;
+  virtual void PlayComentary(std::string_view type, float delay) = 0;
   // True while the rules show their match intro.
   virtual bool IntroPlaying() const = 0;
 };
@@ -53,6 +68,11 @@ class MatchCameras {
   virtual void RotateUltraMotionCameraBatsmanCelebration() = 0;
   virtual void LookForMainCameraTopDownView() = 0;
   virtual void StartGameIntro() = 0;
+  // The main camera closes in on the pitch during the run-up, over `seconds`.
+  virtual void ZoomCameraToPitch(float seconds) = 0;
+  virtual void ZoomCameraToUmpire() = 0;
+  // In a replay, the replay camera follows the ball from here; its follow script runs when `script`.
+  virtual void ReplayFollowBall(bool script) = 0;
   // Back to the start of a ball: follow and side cameras reset, preview and umpire cameras off.
   virtual void ResetForBall() = 0;
 };
