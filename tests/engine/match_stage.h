@@ -54,6 +54,8 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void HideUIMenu(bool) override { Note("HideUIMenu"); }
   void EnablePauseButton(bool) override { Note("EnablePauseButton"); }
   void SetCanResumeGame(bool) override { Note("SetCanResumeGame"); }
+  void SendBowlingDatasToGame() override { Note("SendBowlingDatasToGame"); }
+  void speedLocked() override { Note("speedLocked"); }
   void EnableRun(bool) override { Note("EnableRun"); }
   void SetUserAction(int mode) override { Note("SetUserAction " + std::to_string(mode)); }
   void PlayGameSound(std::string_view type) override { Note("PlayGameSound " + std::string(type)); }

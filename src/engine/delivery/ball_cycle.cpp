@@ -368,6 +368,7 @@ void MatchController::NewOver() {
     if (ProtectedPrefs::HasKey(key + mode)) ProtectedPrefs::DeleteKey(key + mode);
   randomBowler = Random::Range(1, 3);
   if (bowlingBy == "computer") bowlerSide = RandomSide();
+  ShowAllPlayers();
 }
 
 void MatchController::resetNoBallVairables() {

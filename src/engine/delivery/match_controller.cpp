@@ -339,6 +339,11 @@ void MatchController::ShowBall(bool show) {
   }
 }
 
+void MatchController::ShowAllPlayers() {
+  for (int i = 1; i <= noOfFielders && i < kFielderSlots; ++i) fielders[i].Show(true);
+  for (const MatchActor* a : {&batsman, &runner, &bowler, &wicketKeeper, &mainUmpire, &sideUmpire}) a->Show(true);
+}
+
 float MatchController::strikerZPos() const { return batsman ? batsman.transform->position().z : 0; }
 
 float MatchController::Now() const { return Time::time(); }

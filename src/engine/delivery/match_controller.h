@@ -170,6 +170,7 @@ class MatchController : public GenericSingleton<MatchController> {
   void ActivateColliders(bool on);
   void ShowFielder10(bool fielder10Status, bool ball10Status);
   void ShowBowler(bool show) { bowler.Show(show); }
+  void ShowAllPlayers();
   void ShowBall(bool show);
   float strikerZPos() const;
   void AssignTrace(const std::string& text) { traceStr += text + "\n"; }

@@ -47,6 +47,10 @@ class MatchRules {
   virtual void HideUIMenu(bool hide) = 0;
   virtual void EnablePauseButton(bool enable) = 0;
   virtual void SetCanResumeGame(bool can) = 0;
+  // The bowling inputs are locked: the rules start the delivery.
+  virtual void SendBowlingDatasToGame() = 0;
+  // The user locked the speed: no more change of side for this ball.
+  virtual void speedLocked() = 0;
   virtual void EnableRun(bool enable) = 0;
   // Which gesture the rules read while the player bats (a BattingInputMode code).
   virtual void SetUserAction(int mode) = 0;
