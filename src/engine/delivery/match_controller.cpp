@@ -28,13 +28,22 @@ GameObject* Named(Scene& scene, std::string_view name) {
   return o;
 }
 
+// The renderer of the figure's "skin" object; else its first renderer that is not a trail.
+RendererComponent* SkinOf(GameObject& figure) {
+  if (Transform* skin = figure.transform().FindDeep("skin"))
+    if (auto* r = skin->gameObject().GetComponent<RendererComponent>()) return r;
+  for (RendererComponent* r : figure.GetComponentsInChildren<RendererComponent>(true))
+    if (!dynamic_cast<TrailRenderer*>(r)) return r;
+  return nullptr;
+}
+
 MatchActor ActorNamed(Scene& scene, std::string_view name) {
   MatchActor a;
   a.object = Named(scene, name);
   if (!a.object) return a;
   a.transform = &a.object->transform();
   a.animation = a.object->GetComponent<Animation>();
-  a.skin = a.object->GetComponentInChildren<RendererComponent>(true);
+  a.skin = SkinOf(*a.object);
   return a;
 }
 
