@@ -37,8 +37,9 @@ class DeliveryPictureTest : public ::testing::Test {
     GameController::BowlerType = 0;
     GameController::BowlingSpeed = 8;
     GameController::BowlingSwing = 3;
-    GameController::myTeamIndex = GameController::BattingTeamIndex = 0;
-    GameController::BowlingTeamIndex = 1;
+    GameController::myTeamIndex = 2;  // a computer side on each end
+    GameController::BattingTeamIndex = GameController::opponentTeamIndex = 1;
+    GameController::BowlingTeamIndex = 0;
     GameController::TeamList.clear();
   }
   static void Dress(const MatchActor& a, MeshPtr mesh, Vec4 colour, Vec3 offset = Vec3(0)) {
@@ -102,12 +103,12 @@ TEST_F(DeliveryPictureTest, TheBallIsSeenInFlightAndAtTheBat) {
   auto* controls = panel->AddComponent<BowlingControls>();
   controls->Attach(panel);
 
-  mc.BowlNextBall("user", "computer");
+  mc.BowlNextBall("computer", "computer");
   controls->ActivateBowlingControls();
   mc.StartBowling();
   for (int i = 0; i < 600 && mc.action != MatchAction::RunUp; ++i) engine.Tick();
   mc.spot.bowlingSpotGO->SetPosition({0.25f, 0.01f, 5});
-  mc.shotPlayed = "bt6StraightDrive";
+  mc.downArrowKeyDown = true;  // the striker drives straight
   for (int i = 0; i < 600 && !(mc.ballReleased && mc.ball.transform->position().z > 0); ++i) engine.Tick();
   app_->RunFrames(1);
   const Image flight = Shot("delivery_in_flight");
@@ -117,6 +118,8 @@ TEST_F(DeliveryPictureTest, TheBallIsSeenInFlightAndAtTheBat) {
   app_->RunFrames(1);
   const Image contact = Shot("delivery_at_the_bat");
   EXPECT_GT(BallBrightness(contact, *camera, mc.ball.transform->position()), 600);
+  for (GameObject* o : engine.scenes().persistent().objects()) Destroy(o);  // the stage dies with its links
+  engine.Tick();
 }
 
 }  // namespace

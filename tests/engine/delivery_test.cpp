@@ -35,16 +35,19 @@ Vec3 Aim(float x, float crossZ, float spotZ) {
 struct DeliveryTest : EngineTest {
   DeliveryTest() { engine.Tick(); }
 
-  // Bowls one ball from the computer at `spot`, with the striker playing `shot` (none when empty).
-  Delivery Bowl(Vec3 spot, const std::string& shot = "", int swing = 2, int type = 0) {
+  // Bowls one ball from the user at `spot` to the computer, which plays straight down the ground when
+  // `plays`; or, when not, from the computer to the user, who offers no shot.
+  Delivery Bowl(Vec3 spot, bool plays = false, int swing = 2, int type = 0) {
     GameController::BowlingSwing = static_cast<float>(swing);
     GameController::BowlerType = type;
-    mc().BowlNextBall("user", "computer");
+    GameController::BattingTeamIndex = plays ? GameController::opponentTeamIndex : GameController::myTeamIndex;
+    GameController::BowlingTeamIndex = plays ? GameController::myTeamIndex : GameController::opponentTeamIndex;
+    mc().BowlNextBall(plays ? "computer" : "user", plays ? "user" : "computer");
     mc().StartBowling();
     Delivery d;
     TickUntil([&] { return mc().action == MatchAction::RunUp; }, 2);
     mc().spot.bowlingSpotGO->SetPosition(spot);
-    mc().shotPlayed = shot;
+    mc().downArrowKeyDown = plays;
     const float runUpStart = mc().bowlerRunupStartTime;
     for (int i = 0; i < 60 * 10 && mc().action != MatchAction::BallHit; ++i) {
       engine.Tick();
@@ -73,19 +76,18 @@ TEST_F(DeliveryTest, ContactIsFoundByTheRayAgainstTheColliders) {
   struct Case {
     const char* what;
     Vec3 spot;
-    std::string shot;
+    bool plays;
     std::string status;
     MatchAction action;
   } cases[] = {
-      {"a shot meets the ball on the bat", Aim(0, 9.4f, 5), "bt6StraightDrive", "shotSuccess", MatchAction::BallHit},
-      {"no shot: the bat does not play, the stumps go", Aim(0, 10, 7), "", "bowled", MatchAction::BallBowled},
-      {"a leave through the bat keeps the ball live", Aim(0, 10, 7), "bt6Leave", "bowled", MatchAction::BallBowled},
-      {"a good length goes over the stumps", Aim(0, 10, 5), "", "bowling", MatchAction::BallBowled},
-      {"in line with the pads", Aim(0.45f, 9.6f, 6), "", "onPads", MatchAction::BallBowled},
-      {"wide of everything", Aim(-0.8f, 9.4f, 5), "bt6StraightDrive", "bowling", MatchAction::BallBowled},
+      {"a shot meets the ball on the bat", Aim(0, 9.4f, 5), true, "shotSuccess", MatchAction::BallHit},
+      {"a leave lets it through the bat onto the stumps", Aim(0, 10, 7), false, "bowled", MatchAction::BallBowled},
+      {"a good length goes over the stumps", Aim(0, 10, 5), false, "bowling", MatchAction::BallBowled},
+      {"in line with the pads", Aim(0.45f, 9.6f, 6), false, "onPads", MatchAction::BallBowled},
+      {"wide of everything", Aim(-0.8f, 9.4f, 5), true, "bowling", MatchAction::BallBowled},
   };
   for (const Case& c : cases) {
-    const Delivery d = Bowl(c.spot, c.shot);
+    const Delivery d = Bowl(c.spot, c.plays);
     EXPECT_EQ(d.status, c.status) << c.what;
     EXPECT_EQ(d.action, c.action) << c.what;
     if (c.status == "shotSuccess") {
@@ -107,7 +109,7 @@ TEST_F(DeliveryTest, TheWideLineIsJudgedAtTheCrease) {
 }
 
 TEST_F(DeliveryTest, SwingEndsAtTheBounceAndTurnsTheBallAgainstIt) {
-  const Delivery d = Bowl({0, 0.01f, 3}, "", 4);
+  const Delivery d = Bowl({0, 0.01f, 3}, false, 4);
   EXPECT_NEAR(d.pitchedAt.x, 0, 0.06f);  // the swing brings it back onto the spot
   EXPECT_EQ(mc().flight.swingValue, 0);
   EXPECT_FLOAT_EQ(mc().spinValue, -2 * 1.5f);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/delivery/bowler_controller.h"
+#include "engine/delivery/shot_table.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/clip.h"
 #include "platform/physics/collider.h"
@@ -48,7 +49,16 @@ const RunUp kRunUps[] = {{"Vexlo_fastPaceBowling01", 1, 72, 86, 130},
 }  // namespace
 
 MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().persistent()) {
-  Figure("batsman", {0.3f, 0, 8.85f}, kBatsmanClips);
+  GameObject* batsman = Figure("batsman", {0.3f, 0, 8.85f}, kBatsmanClips);
+  // Every shot of the table as a clip of its own, and the clips that some shots play under other names.
+  ShotVariables::InitShotVariables();
+  auto* shots = batsman->GetComponent<Animation>();
+  for (const auto& [key, value] : ShotVariables::optimalShotTable)
+    if (key.ends_with("OptimalShotFrame"))
+      shots->AddClip(std::make_shared<Clip>(key.substr(0, key.size() - 16), (value + 30) / kFrames));
+  for (const char* clip : {"legGlanceYorkerLength_new", "backFootOnDrive_new", "backFootStraightDrive_new",
+                           "lateSquareDrive_new", "bt6Leave"})
+    shots->AddClip(std::make_shared<Clip>(clip, 40.0f / kFrames));
   Figure("runner", {1.6f, 0, -9.6f}, kRunnerClips);
   GameObject* bowler = Figure("bowler", {0.9f, 0, -25.1f}, kBowlerClips);
   bowler->AddComponent<BowlerController>();
@@ -94,6 +104,8 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   Marker("ballRayCastReferenceGO", {0, 0, -8.8f});
   Marker("ballTimingOrigin", {0, 0.5f, 8.8f});
   Marker("hideBowlingInterfaceSpot", {0, 0, -6});
+  Marker("shotActivationMinLimit", {0, 0, -6});
+  Marker("shotActivationMaxLimit", {0, 0, 6});
   Marker("stump1Crease", {0, 0, 8.8f});
   Marker("RHBMinWideLimit", {-1, 0, 8.8f});
   Marker("LHBMaxWideLimit", {1, 0, 8.8f});

@@ -63,6 +63,7 @@ void MatchController::WarmUpOnce() {
 
 void MatchController::BowlNextBall(const std::string& batting, const std::string& bowling) {
   if (!warmUpOnce) WarmUpOnce();
+  updateBatsmanTiming(GetBattingAbility());
   playIntro = false;
   wideBall = false;
   Time::SetTimeScale(1);
@@ -198,6 +199,9 @@ void MatchController::ResetFlags() {
   upArrowKeyDown = downArrowKeyDown = leftArrowKeyDown = rightArrowKeyDown = false;
   ballStatus.clear();
   shotPlayed.clear();
+  canMakeShot = batsmanTriggeredShot = batsmanMadeShot = shotExecuted = false;
+  powerKeyDown = touchDeviceShotInput = squareLegGlance = squareCutDrive = false;
+  updateBattingTimingMeterNeedle = false;
   flight.Reset();
   spot.Reset();
   canShowZarkPowers = false;

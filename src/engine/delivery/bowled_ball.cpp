@@ -61,6 +61,7 @@ void MatchController::BallSwingMovement() {
 
 void MatchController::BowlingBallMovement() {
   if (pauseTheBall || !ball) return;
+  UpdateBattingTimingMeter();
   BallMovement();
   BallSwingMovement();
   if (ball.transform->position().z > 2.5f && rayCastOn) CustomRayCastForBowlingBallMovement();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/delivery/match_links.h"
+#include "engine/delivery/shot_table.h"
 #include "platform/anim/animation.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
@@ -79,6 +80,7 @@ void MatchController::Awake() {
   BowlerAnimNumber = 1;
   FindActors();
   ReadStartPositions();
+  ShotVariables::InitShotVariables();
 }
 
 void MatchController::FindActors() {
@@ -124,6 +126,8 @@ void MatchController::FindActors() {
   batsmanRightShoeBackEdge = marker("batsmanRightShoeBackEdge");
   batsmanLeftLegEdgePoint = marker("batsmanLeftLegEdgePoint");
   ballTimingOrigin = marker("ballTimingOrigin");
+  shotActivationMinLimit = marker("shotActivationMinLimit");
+  shotActivationMaxLimit = marker("shotActivationMaxLimit");
   spot.Find();
 }
 
@@ -167,7 +171,10 @@ void MatchController::Update() {
   }
 }
 
-void MatchController::GetInputs() { BowlerSideChange("key"); }
+void MatchController::GetInputs() {
+  GetBattingInput();
+  BowlerSideChange("key");
+}
 
 void MatchController::Dispatch() {
   auto preview = [this] {
@@ -204,6 +211,8 @@ void MatchController::Action3Functions() {
   auto live = [&] { return ballSerial_ == serial && !warmingUp_; };
   if (live() && fielding) fielding->WicketKeeperPreBattingActions();
   if (live()) BowlingBallMovement();
+  if (live()) FindBatsmanCanMakeShot();
+  if (live()) ExecuteTheShot();
   if (live() && fielding) fielding->RunnerActions();
   if (live() && fielding) fielding->ActivateBowler();
   if (live() && cameras) cameras->LookForMainCameraTopDownView();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/delivery/ball_flight.h"
+#include "engine/delivery/batting_timing.h"
 #include "engine/delivery/bowling_spot.h"
 #include "engine/delivery/match_action.h"
 #include "platform/core/math.h"
@@ -73,6 +74,7 @@ class MatchController : public GenericSingleton<MatchController> {
   Transform *batsmanLeftShoeBackEdge = nullptr, *batsmanRightShoeBackEdge = nullptr;
   Transform* batsmanLeftLegEdgePoint = nullptr;
   Transform* ballTimingOrigin = nullptr;
+  Transform *shotActivationMinLimit = nullptr, *shotActivationMaxLimit = nullptr;
 
   // The members that do the work.
   BowlingSpot spot{*this};
@@ -133,8 +135,25 @@ class MatchController : public GenericSingleton<MatchController> {
   float ballBatMeetingHeight = 0;
   int umpireRunDirection = 1;
   int savedFirstBounceBallSpinningSpeedInZ = 0;
-  std::string shotPlayed;        // the shot clip chosen for this ball; empty when none
+  std::string shotPlayed;        // the shot chosen for this ball; empty when none
   std::string batsmanAnimation;  // the striker's current shot clip
+
+  // The shot.
+  static constexpr float animationFPSDivide = 0.04f;  // seconds a clip frame
+  bool powerKeyDown = false, powerShot = false, touchDeviceShotInput = false;
+  bool canMakeShot = false, batsmanTriggeredShot = false, batsmanMadeShot = false, shotExecuted = false;
+  bool squareLegGlance = false, squareCutDrive = false, computerBatsmanNewRunAttempt = false;
+  float optimalShotTime = 0, batReachingTimeForOptimalShotLength = 0, optimalShotActivationTime = 0;
+  float shotExecutionTime = 0, wantedAnimationSpeed = 0;
+  float battingTimingMeter = -100;
+  int btmPerfectValue = 10;      // half-width of the perfect band, in needle units
+  TimingEffect timing;           // the band the needle stands in, with its effect on the batted ball
+  bool lofted = false;           // the batting panel's loft toggle
+  int dotBallsBowledByUser = 0;  // the rules' dot-ball count, for the computer's beaten-by-pressure rule
+  std::string savedShotPlayed;
+  float savedShotExecutedZPosition = 0;
+  Vec3 savedBatsmanShotExecutedPosition{0};
+  bool savedPowerShotStatus = false;
 
   // What this ball met, kept so that its replay re-enacts it.
   std::string savedSummary;  // "connected", "catch", "picked", "onPads", "bowled"
@@ -198,6 +217,14 @@ class MatchController : public GenericSingleton<MatchController> {
   void FindBowlingParameters();
   void HideBowlingSpot() { spot.HideBowlingSpot(); }
 
+  // The shot: its choice, window, start and timing.
+  void GetBattingInput();
+  void FindBatsmanCanMakeShot();
+  void ExecuteTheShot();
+  void UpdateBattingTimingMeter();
+  float GetBattingAbility() const;
+  void updateBatsmanTiming(float ability);
+
   // The bowled ball.
   void BowlingBallMovement();
   void BallMovement();
@@ -231,6 +258,8 @@ class MatchController : public GenericSingleton<MatchController> {
   std::string NextBowlerType() const;
   void SetBatColliderScale();
   void CloseHeldStepKeys();
+  void ChooseTheShot();
+  void BeatenByPressure();
   void BallBounced();
   void OnBat();
   void OnStumps();

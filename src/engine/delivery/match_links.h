@@ -52,6 +52,7 @@ class MatchRules {
   // The user locked the speed: no more change of side for this ball.
   virtual void speedLocked() = 0;
   virtual void EnableRun(bool enable) = 0;
+  virtual void EnableShot(bool enable) = 0;
   // Which gesture the rules read while the player bats (a BattingInputMode code).
   virtual void SetUserAction(int mode) = 0;
   virtual void PlayGameSound(std::string_view type) = 0;
