@@ -44,6 +44,9 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void ChooseFieldersForShot() override { Note("ChooseFieldersForShot"); }
   void makeFieldersToCelebrate(int) override { Note("makeFieldersToCelebrate"); }
   bool StopKeeper() const override { return false; }
+  void disableRunCancelBtn() override { Note("disableRunCancelBtn"); }
+  void ClearActiveFielders() override { Note("ClearActiveFielders"); }
+  void NoteHitAngle(float) override { Note("NoteHitAngle"); }
 
   void ShowBowlingInterface(bool) override { Note("ShowBowlingInterface"); }
   void SetCanPauseGame(bool) override { Note("SetCanPauseGame"); }
@@ -61,6 +64,7 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void SetUserAction(int mode) override { Note("SetUserAction " + std::to_string(mode)); }
   void PlayGameSound(std::string_view type) override { Note("PlayGameSound " + std::string(type)); }
   void PlayComentary(std::string_view type, float) override { Note("PlayComentary " + std::string(type)); }
+  void GetFinalBallAngle(float) override { Note("GetFinalBallAngle"); }
   bool IntroPlaying() const override { return introPlaying; }
 
   void InitCamera() override { Note("InitCamera"); }
@@ -74,6 +78,11 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void ZoomCameraToPitch(float) override { Note("ZoomCameraToPitch"); }
   void ZoomCameraToUmpire() override { Note("ZoomCameraToUmpire"); }
   void ReplayFollowBall(bool) override { Note("ReplayFollowBall"); }
+  void SetBallAngle(float) override { Note("SetBallAngle"); }
+  void SetBallFirstBounce(float) override { Note("SetBallFirstBounce"); }
+  bool CanProduceEdge() override { return canEdge; }
+  bool OfferEdgeReview() override { return false; }
+  bool canEdge = false;
   void ResetForBall() override { Note("ResetForBall"); }
 };
 

@@ -202,6 +202,9 @@ void MatchController::ResetFlags() {
   canMakeShot = batsmanTriggeredShot = batsmanMadeShot = shotExecuted = false;
   powerKeyDown = touchDeviceShotInput = squareLegGlance = squareCutDrive = false;
   updateBattingTimingMeterNeedle = false;
+  slipShot = ballToFineLeg = false;
+  nextPitchDistance = 0;
+  if (!replayMode) saveEdgeCatch = false;
   flight.Reset();
   spot.Reset();
   canShowZarkPowers = false;

@@ -160,6 +160,7 @@ void MatchController::OnBat() {
   }
   if (batsman.animation)
     if (AnimationState* s = batsman.animation->GetState(batsmanAnimation)) s->speed = 1;
+  BallTiming();
   const float keeperReach =
       wicketKeeper ? glm::distance(Vec2(wicketKeeper.transform->position().x, wicketKeeper.transform->position().z),
                                    Vec2(at.x, at.z))

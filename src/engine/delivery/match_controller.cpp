@@ -127,6 +127,7 @@ void MatchController::FindActors() {
   batsmanLeftLegEdgePoint = marker("batsmanLeftLegEdgePoint");
   ballTimingOrigin = marker("ballTimingOrigin");
   shotActivationMinLimit = marker("shotActivationMinLimit");
+  ballTimingFirstBounce = marker("ballTimingFirstBounce");
   shotActivationMaxLimit = marker("shotActivationMaxLimit");
   spot.Find();
 }

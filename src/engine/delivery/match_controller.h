@@ -155,6 +155,21 @@ class MatchController : public GenericSingleton<MatchController> {
   Vec3 savedBatsmanShotExecutedPosition{0};
   bool savedPowerShotStatus = false;
 
+  // The batted ball.
+  float shotAngle = 270;  // the direction of the user's last swipe
+  bool AIHitInGap = true;
+  float AIBallAngle = 0;
+  bool slipShot = false, ballToFineLeg = false, saveEdgeCatch = false, UltraEdgeCutscenePlaying = false;
+  float ballTimingFirstBounceDistance = 0, nextPitchDistance = 0, ballConnectedTiming = 0, animval = 0;
+  std::string postBattingWicketKeeperDirection;  // "offSide", "straight" or "legSide"
+  std::string wicketKeeperStatus;
+  Transform* ballTimingFirstBounce = nullptr;
+  struct SavedHit {
+    float ballAngle = 0, horizontalSpeed = 0, ballProjectileAngle = 0, ballProjectileHeight = 0;
+    float ballProjectileAnglePerSecond = 0, carry = 0;
+    bool slipShot = false, ballToFineLeg = false;
+  } savedHit;
+
   // What this ball met, kept so that its replay re-enacts it.
   std::string savedSummary;  // "connected", "catch", "picked", "onPads", "bowled"
   float savedBallRayCastConnectedZposition = 0;
@@ -225,6 +240,9 @@ class MatchController : public GenericSingleton<MatchController> {
   float GetBattingAbility() const;
   void updateBatsmanTiming(float ability);
 
+  // The shot's outcome at bat contact.
+  void BallTiming();
+
   // The bowled ball.
   void BowlingBallMovement();
   void BallMovement();
@@ -260,6 +278,11 @@ class MatchController : public GenericSingleton<MatchController> {
   void CloseHeldStepKeys();
   void ChooseTheShot();
   void BeatenByPressure();
+  float DirectionOfHit(bool& slipCandidate);
+  void TryEdgeToKeeper();
+  float BattedFlight();
+  float LoftedCarry();
+  void SetLoftedArc(float carry, float height);
   void BallBounced();
   void OnBat();
   void OnStumps();

@@ -32,6 +32,11 @@ class FieldingCrew {
   virtual void makeFieldersToCelebrate(int except) = 0;
   // The keeper is held back from the ball (a stumping or run-out in hand).
   virtual bool StopKeeper() const = 0;
+  // An edge to the keeper: no running, and no fielder goes for the ball.
+  virtual void disableRunCancelBtn() = 0;
+  virtual void ClearActiveFielders() = 0;
+  // The direction of the last hit, for the computer's next field.
+  virtual void NoteHitAngle(float angle) = 0;
 };
 
 // The match rules object and its in-match screens.
@@ -57,6 +62,7 @@ class MatchRules {
   virtual void SetUserAction(int mode) = 0;
   virtual void PlayGameSound(std::string_view type) = 0;
   virtual void PlayComentary(std::string_view type, float delay) = 0;
+  virtual void GetFinalBallAngle(float angle) = 0;
   // True while the rules show their match intro.
   virtual bool IntroPlaying() const = 0;
 };
@@ -76,6 +82,13 @@ class MatchCameras {
   // The main camera closes in on the pitch during the run-up, over `seconds`.
   virtual void ZoomCameraToPitch(float seconds) = 0;
   virtual void ZoomCameraToUmpire() = 0;
+  // The batted ball's direction and carry, for the follow and side cameras.
+  virtual void SetBallAngle(float angle) = 0;
+  virtual void SetBallFirstBounce(float carry) = 0;
+  // The edge review: whether this ball may take an edge, and the on-field decision on one; true when a
+  // side may review it, and the edge cut-scene is then prepared.
+  virtual bool CanProduceEdge() = 0;
+  virtual bool OfferEdgeReview() = 0;
   // In a replay, the replay camera follows the ball from here; its follow script runs when `script`.
   virtual void ReplayFollowBall(bool script) = 0;
   // Back to the start of a ball: follow and side cameras reset, preview and umpire cameras off.
