@@ -104,6 +104,8 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   Marker("ballRayCastReferenceGO", {0, 0, -8.8f});
   Marker("ballTimingOrigin", {0, 0.5f, 8.8f});
   Marker("ballTimingFirstBounce", {0, 0, 0});
+  Marker("groundCenterPoint", {0, 0, 0});
+  Marker("ballCatchingSpot", {0, 0, 0});
   Marker("hideBowlingInterfaceSpot", {0, 0, -6});
   Marker("shotActivationMinLimit", {0, 0, -6});
   Marker("shotActivationMaxLimit", {0, 0, 6});

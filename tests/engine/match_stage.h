@@ -65,6 +65,7 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void PlayGameSound(std::string_view type) override { Note("PlayGameSound " + std::string(type)); }
   void PlayComentary(std::string_view type, float) override { Note("PlayComentary " + std::string(type)); }
   void GetFinalBallAngle(float) override { Note("GetFinalBallAngle"); }
+  void ShowSixMeters(bool, std::string_view text) override { Note("ShowSixMeters " + std::string(text)); }
   bool IntroPlaying() const override { return introPlaying; }
 
   void InitCamera() override { Note("InitCamera"); }

@@ -202,7 +202,11 @@ void MatchController::ResetFlags() {
   canMakeShot = batsmanTriggeredShot = batsmanMadeShot = shotExecuted = false;
   powerKeyDown = touchDeviceShotInput = squareLegGlance = squareCutDrive = false;
   updateBattingTimingMeterNeedle = false;
-  slipShot = ballToFineLeg = false;
+  slipShot = ballToFineLeg = ballBoundaryReflection = setfrictionRation = false;
+  canBe4or6 = 6;
+  ballPreCatchingDistance = 1;
+  boundaryHeight = 0;
+  if (!replayMode) savedSixDistance = 0;
   nextPitchDistance = 0;
   if (!replayMode) saveEdgeCatch = false;
   flight.Reset();

@@ -65,8 +65,14 @@ void MatchController::BallTiming() {
     ballToFineLeg = savedHit.ballToFineLeg;
     carry = savedHit.carry;
   } else {
-    savedHit = {flight.ballAngle, flight.horizontalSpeed, flight.ballProjectileAngle, flight.ballProjectileHeight,
-                flight.ballProjectileAnglePerSecond, carry, slipShot, ballToFineLeg};
+    savedHit = {flight.ballAngle,
+                flight.horizontalSpeed,
+                flight.ballProjectileAngle,
+                flight.ballProjectileHeight,
+                flight.ballProjectileAnglePerSecond,
+                carry,
+                slipShot,
+                ballToFineLeg};
     saveEdgeCatch = edgeCatch;
   }
   if (edgeCatch && fielding) fielding->ActivateWicketKeeper();
@@ -79,6 +85,7 @@ void MatchController::BallTiming() {
         {o.x + carry * std::cos(a), ballTimingFirstBounce->position().y, o.z + carry * std::sin(a)});
   }
   if (cameras) cameras->SetBallFirstBounce(carry);
+  FixBallCatchingSpot();
   const float a = flight.ballAngle;
   postBattingWicketKeeperDirection = (a >= 90 && a <= 210) ? "offSide" : (a > 210 && a < 330) ? "straight" : "legSide";
 }

@@ -124,6 +124,7 @@ void MatchController::OnCustomTriggerEnter(Collider& other) {
     CanShowCountDown = false;
     return;
   }
+  if (n == "Board" && ballStatus == "shotSuccess") return BallRebouncesFromBoundary();
   if (ballStatus != "bowling") return;
   if (IsPad(n) || (replayMode && savedSummary == "onPads")) OnPads(other);
 }

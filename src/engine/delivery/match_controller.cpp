@@ -128,6 +128,8 @@ void MatchController::FindActors() {
   ballTimingOrigin = marker("ballTimingOrigin");
   shotActivationMinLimit = marker("shotActivationMinLimit");
   ballTimingFirstBounce = marker("ballTimingFirstBounce");
+  groundCenterPoint = marker("groundCenterPoint");
+  ballCatchingSpot = marker("ballCatchingSpot");
   shotActivationMaxLimit = marker("shotActivationMaxLimit");
   spot.Find();
 }
@@ -230,9 +232,11 @@ void MatchController::Action4Functions() {
     else
       fielding->WicketKeeperPostBattingActions();
   }
+  if (live()) BattingBallMovement();
   if (live() && fielding) fielding->ActivateFielders();
   if (live() && fielding) fielding->ActivateBowler();
   if (live() && fielding) fielding->LookForRunByComputerBatsman();
+  if (live()) ThrowingBallMovement();
   if (live() && fielding) fielding->RunnerActions();
   if (live() && cameras) cameras->LookForMainCameraTopDownView();
   if (live() && fielding) fielding->ScanForBoundaryOrSix();

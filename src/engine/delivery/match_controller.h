@@ -164,6 +164,13 @@ class MatchController : public GenericSingleton<MatchController> {
   std::string postBattingWicketKeeperDirection;  // "offSide", "straight" or "legSide"
   std::string wicketKeeperStatus;
   Transform* ballTimingFirstBounce = nullptr;
+  Transform* groundCenterPoint = nullptr;
+  Transform* ballCatchingSpot = nullptr;
+  float groundRadius = 70, groundBannerRadius = 71.5f;
+  int canBe4or6 = 6;
+  bool ballBoundaryReflection = false, setfrictionRation = false;
+  float boundaryHeight = 0, speedReduceFactor = 0, ballPreCatchingDistance = 1, throwingFirstBounceDistance = 0;
+  int savedSixDistance = 0;
   struct SavedHit {
     float ballAngle = 0, horizontalSpeed = 0, ballProjectileAngle = 0, ballProjectileHeight = 0;
     float ballProjectileAnglePerSecond = 0, carry = 0;
@@ -243,6 +250,14 @@ class MatchController : public GenericSingleton<MatchController> {
   // The shot's outcome at bat contact.
   void BallTiming();
 
+  // The batted and the thrown ball.
+  void BattingBallMovement();
+  void ThrowingBallMovement();
+  void CustomRayCastForBattingBallMovement();
+  void BallRebouncesFromBoundary();
+  void FixBallCatchingSpot();
+  static float DistanceBetweenTwoVector2(const Transform& a, const Transform& b);
+
   // The bowled ball.
   void BowlingBallMovement();
   void BallMovement();
@@ -283,6 +298,9 @@ class MatchController : public GenericSingleton<MatchController> {
   float BattedFlight();
   float LoftedCarry();
   void SetLoftedArc(float carry, float height);
+  void BattedBounce();
+  void ShowSixDistance();
+  float FromCentre(Vec3 p) const;
   void BallBounced();
   void OnBat();
   void OnStumps();

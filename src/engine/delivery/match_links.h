@@ -63,6 +63,8 @@ class MatchRules {
   virtual void PlayGameSound(std::string_view type) = 0;
   virtual void PlayComentary(std::string_view type, float delay) = 0;
   virtual void GetFinalBallAngle(float angle) = 0;
+  // The six strip: shown or hidden, with the distance text.
+  virtual void ShowSixMeters(bool show, std::string_view text) = 0;
   // True while the rules show their match intro.
   virtual bool IntroPlaying() const = 0;
 };

@@ -7,9 +7,9 @@
 namespace vc {
 
 struct ShotDirection {
-  float angle;       // degrees; 0 square on the leg side, 90 to the keeper, 270 straight back
-  float spread;      // the direction varies by up to this either way (times the control narrowing)
-  bool oneSided;     // the spread runs from the angle one way only, 0 to +spread
+  float angle;    // degrees; 0 square on the leg side, 90 to the keeper, 270 straight back
+  float spread;   // the direction varies by up to this either way (times the control narrowing)
+  bool oneSided;  // the spread runs from the angle one way only, 0 to +spread
   bool slipCandidate;
 };
 
