@@ -117,7 +117,9 @@ TEST_F(ShotPlayTest, TheShotClipReachesItsContactFrameAsTheBallTravelsItsLength)
   mc().StartBowling();
   TickUntil([&] { return mc().action == MatchAction::RunUp; }, 2);
   mc().spot.bowlingSpotGO->SetPosition({0.2f, 0.01f, 4});
-  mc().downArrowKeyDown = true;
+  TickUntil([&] { return mc().ballReleased; }, 5);
+  mc().upArrowKeyDown = mc().leftArrowKeyDown = mc().rightArrowKeyDown = mc().powerKeyDown = false;
+  mc().downArrowKeyDown = true;  // in place of the computer's own choice
   TickUntil([&] { return mc().batsmanMadeShot; }, 6);
   ASSERT_EQ(mc().shotPlayed, "bt6StraightDrive");
   const float speed = mc().wantedAnimationSpeed;

@@ -305,10 +305,10 @@ void MatchController::StartBowling() {
   bowlingSpeed = m.bowlingSpeed;
   spinValue = m.spinValue;
   flight.swingValue = m.swingValue;
-  if (in.userBowls && speedLockFill > kNoBallMeterFill && !replayMode) {
-    computerCanNowBowlNoBall();
-    freeHit = isFreeHit = true;
-  }
+  const bool noBall = in.userBowls && speedLockFill > kNoBallMeterFill && !replayMode;
+  if (noBall) computerCanNowBowlNoBall();
+  AiFieldScan();
+  if (noBall) freeHit = isFreeHit = true;
   if (ball) ball.transform->SetPosition(ballInitPosition);
   SetBowlerSide();
   if (ball) ball.transform->SetEulerAngles({0, 2, 180});

@@ -214,6 +214,7 @@ void MatchController::OnStumps() {
 void MatchController::OnPads(Collider& pad) {
   ballStatus = "onPads";
   runner.Play("BackToCreaseNew");
+  if (batsmanConfidenceLevel) DecreaseConfidenceLevel();
   ActivateColliders(false);
   if (batsman.animation && !batsmanAnimation.empty())
     if (AnimationState* s = batsman.animation->GetState(batsmanAnimation)) s->speed = 1;

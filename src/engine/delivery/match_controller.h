@@ -15,6 +15,7 @@
 #include "engine/delivery/batting_timing.h"
 #include "engine/delivery/bowling_spot.h"
 #include "engine/delivery/match_action.h"
+#include "engine/delivery/shot_table.h"
 #include "platform/core/math.h"
 #include "platform/core/singleton.h"
 
@@ -250,6 +251,20 @@ class MatchController : public GenericSingleton<MatchController> {
   // The shot's outcome at bat contact.
   void BallTiming();
 
+  // The computer's batsman.
+  std::vector<GameObject*> aiFielderScanArray;
+  std::vector<float> userFielderScanList, userFielderScanListRefined;
+  void GetComputerBattingKeyInput();
+  void AiFieldScan();
+  void ScanForUserFielders();
+  void MakeAIHitInGap();
+  void MakeAIHitToFielder();
+  void CheckShotRegion();
+  void DetermineAIShot();
+  void AIShotSelected(int SelectedAngle);
+  void DecreaseConfidenceLevel();
+  static float AngleBetweenTwoGameObjects(const Transform& from, const Transform& to);
+
   // The batted and the thrown ball.
   void BattingBallMovement();
   void ThrowingBallMovement();
@@ -299,6 +314,11 @@ class MatchController : public GenericSingleton<MatchController> {
   float LoftedCarry();
   void SetLoftedArc(float carry, float height);
   void BattedBounce();
+  bool ComputerLofts();
+  void FlagsFromLine();
+  void OffSideRule();
+  void VarietyStep();
+  void SetFlags(const ShotFlags& f);
   void ShowSixDistance();
   float FromCentre(Vec3 p) const;
   void BallBounced();

@@ -95,6 +95,7 @@ void MatchController::ReleaseTheBall() {
   ShowBall(true);
   if (ballBody) ballBody->WakeUp();
   if (bowlerBall) bowlerBall->SetEnabled(false);
+  if (battingBy == "computer" && !replayMode) GetComputerBattingKeyInput();
   action = MatchAction::BallBowled;
   if (rules && UserTeamBats() && !replayMode) rules->SetUserAction(static_cast<int>(BattingInputMode::ShotSwipe));
 }

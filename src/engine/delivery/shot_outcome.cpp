@@ -12,7 +12,7 @@ namespace {
 
 struct Row {
   const char* shots[5];
-  ShotDirection direction;
+  HitDirection direction;
 };
 
 // clang-format off
@@ -44,15 +44,15 @@ const Row kRows[] = {
 
 }  // namespace
 
-std::optional<ShotDirection> DirectionOf(std::string_view shot, bool squareLegGlance, bool squareCutDrive) {
+std::optional<HitDirection> DirectionOf(std::string_view shot, bool squareLegGlance, bool squareCutDrive) {
   if (shot == "bt6LegGlance" || (shot == "legGlanceYorkerLength" && squareLegGlance))
-    return ShotDirection{squareLegGlance ? 15.0f : 30.0f, 15, false, false};
-  if (shot == "legGlanceYorkerLength") return ShotDirection{55, 15, false, false};
+    return HitDirection{squareLegGlance ? 15.0f : 30.0f, 15, false, false};
+  if (shot == "legGlanceYorkerLength") return HitDirection{55, 15, false, false};
   if (shot == "HalvernLite_YorkerLegGlanceNew")
-    return squareLegGlance ? ShotDirection{19, 15, false, false} : ShotDirection{45, 10, false, false};
+    return squareLegGlance ? HitDirection{19, 15, false, false} : HitDirection{45, 10, false, false};
   if (shot == "HalvernLite_LegGlanceNew")
-    return squareLegGlance ? ShotDirection{17, 15, false, false} : ShotDirection{22.5f, 15, true, false};
-  if (shot == "bt6OffDrive" && squareCutDrive) return ShotDirection{180, 15, false, true};
+    return squareLegGlance ? HitDirection{17, 15, false, false} : HitDirection{22.5f, 15, true, false};
+  if (shot == "bt6OffDrive" && squareCutDrive) return HitDirection{180, 15, false, true};
   for (const Row& r : kRows)
     for (const char* name : r.shots)
       if (name && shot == name) return r.direction;

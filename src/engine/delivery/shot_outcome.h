@@ -6,7 +6,7 @@
 
 namespace vc {
 
-struct ShotDirection {
+struct HitDirection {
   float angle;    // degrees; 0 square on the leg side, 90 to the keeper, 270 straight back
   float spread;   // the direction varies by up to this either way (times the control narrowing)
   bool oneSided;  // the spread runs from the angle one way only, 0 to +spread
@@ -14,7 +14,7 @@ struct ShotDirection {
 };
 
 // Empty for a shot the table does not know: its direction is left as it was.
-std::optional<ShotDirection> DirectionOf(std::string_view shot, bool squareLegGlance, bool squareCutDrive);
+std::optional<HitDirection> DirectionOf(std::string_view shot, bool squareLegGlance, bool squareCutDrive);
 
 bool IsDefensiveShot(std::string_view shot);
 
