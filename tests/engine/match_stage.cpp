@@ -85,8 +85,10 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   ball->AddComponent<SphereCollider>()->radius = 0.05f;
   ball->AddComponent<Rigidbody>();
   ball->AddComponent<TrailRenderer>();
+  GameObject* reach = Marker("batReach", {0, 0, 9.4f});
   Collider("BatCollider", {0, 0.45f, 9.4f})->size = {0.11f, 0.8f, 0.05f};
   Collider("BatCollider2", {0, 0.95f, 9.4f})->size = {0.11f, 0.2f, 0.05f};
+  for (const char* bat : {"BatCollider", "BatCollider2"}) scene_.Find(bat)->transform().SetParent(&reach->transform());
   Collider("Board", {0, 0.75f, 71.5f})->size = {140, 1.5f, 0.2f};
   for (const char* pad : {"LeftLowerLeg", "RightLowerLeg", "LeftUpperLeg", "RightUpperLeg"})
     Collider(pad, {0.45f, 0.3f, 9.6f})->size = {0.12f, 0.5f, 0.12f};
@@ -105,6 +107,10 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   Marker("ballTimingOrigin", {0, 0.5f, 8.8f});
   Marker("ballTimingFirstBounce", {0, 0, 0});
   Marker("groundCenterPoint", {0, 0, 0});
+  Marker("RHBatsmanForwardLimit", {-0.25f, 0, 8.85f});
+  Marker("RHBatsmanBackwardLimit", {0.8f, 0, 8.85f});
+  Marker("LHBatsmanForwardLimit", {0.25f, 0, 8.85f});
+  Marker("LHBatsmanBackwardLimit", {-0.8f, 0, 8.85f});
   Marker("ballCatchingSpot", {0, 0, 0});
   Marker("hideBowlingInterfaceSpot", {0, 0, -6});
   Marker("shotActivationMinLimit", {0, 0, -6});

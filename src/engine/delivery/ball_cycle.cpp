@@ -146,6 +146,7 @@ void MatchController::ResetAll() {
   wicketKeeper.Play("HalvernLite_KeeperPreIdle01");
   if (wicketKeeper) wicketKeeper.transform->SetEulerAngles({0, 180, 0});
   if (fielding) fielding->ResetFielders();
+  throwToGO = wicketKeeper ? wicketKeeper.transform : nullptr;
   if (!replayMode) {
     ballSpinningSpeedInX = savedBallSpinningSpeedInX = Random::Range(-3600, -1800);
     ballSpinningSpeedInZ = savedBallSpinningSpeedInZ = Random::Range(-3600, -1800);
@@ -251,6 +252,7 @@ void MatchController::ResetStrikerAndBowler() {
     Place(batsman, right ? RHBatsmanInitialPosition : LHBatsmanInitialPosition, right ? 270 : 90);
     SetXScale(*batsman.transform, right ? 1 : -1);
     batsmanInitXPos = batsman.transform->position().x;
+    if (batReach) batReach->SetPosition({BatRestX(), batReach->position().y, batReach->position().z});
     batsman.Play("HalvernLite_BatsmanIdle");
   }
   if (bowler) {

@@ -129,6 +129,11 @@ void MatchController::FindActors() {
   shotActivationMinLimit = marker("shotActivationMinLimit");
   ballTimingFirstBounce = marker("ballTimingFirstBounce");
   groundCenterPoint = marker("groundCenterPoint");
+  batReach = marker("batReach");
+  RHBatsmanForwardLimit = marker("RHBatsmanForwardLimit");
+  RHBatsmanBackwardLimit = marker("RHBatsmanBackwardLimit");
+  LHBatsmanForwardLimit = marker("LHBatsmanForwardLimit");
+  LHBatsmanBackwardLimit = marker("LHBatsmanBackwardLimit");
   ballCatchingSpot = marker("ballCatchingSpot");
   shotActivationMaxLimit = marker("shotActivationMaxLimit");
   spot.Find();

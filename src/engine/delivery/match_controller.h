@@ -76,6 +76,10 @@ class MatchController : public GenericSingleton<MatchController> {
   Transform* batsmanLeftLegEdgePoint = nullptr;
   Transform* ballTimingOrigin = nullptr;
   Transform *shotActivationMinLimit = nullptr, *shotActivationMaxLimit = nullptr;
+  // The bat's reach: the bat colliders hang under it, and it leans toward the coming ball within its limit.
+  Transform* batReach = nullptr;
+  float batReachLimit = 0.75f;
+  float batStanceOffset = 0.3f;  // the bat at rest hangs this far toward his off side of his stance
 
   // The members that do the work.
   BowlingSpot spot{*this};
@@ -251,6 +255,21 @@ class MatchController : public GenericSingleton<MatchController> {
   // The shot's outcome at bat contact.
   void BallTiming();
 
+  // The user's batsman.
+  float batsmanStep = 0.3f;  // step speed, metres a second; 1 while the pointer is held
+  bool batsmanOnLeftRightMovement = false, savedLeftArrowDownTime = false, savedRightArrowDownTime = false;
+  bool CancelRun = false, takeRun = false, isFielderthrown = false;
+  int currentBallNoOfRuns = 0;
+  Transform *RHBatsmanForwardLimit = nullptr, *RHBatsmanBackwardLimit = nullptr;
+  Transform *LHBatsmanForwardLimit = nullptr, *LHBatsmanBackwardLimit = nullptr;
+  Transform* throwToGO = nullptr;
+  void GetUserBattingInput();
+  void GetUserBattingKeyboardInput();
+  void MoveLeftSide(bool on);
+  void MoveRightSide(bool on);
+  void ShotSelected(bool isPower, int SelectedAngle);
+  void BallAngle(float angle) { shotAngle = angle; }
+
   // The computer's batsman.
   std::vector<GameObject*> aiFielderScanArray;
   std::vector<float> userFielderScanList, userFielderScanListRefined;
@@ -308,6 +327,8 @@ class MatchController : public GenericSingleton<MatchController> {
   void CloseHeldStepKeys();
   void ChooseTheShot();
   void BeatenByPressure();
+  void ReachForTheBall();
+  float BatRestX() const;
   float DirectionOfHit(bool& slipCandidate);
   void TryEdgeToKeeper();
   float BattedFlight();
@@ -315,6 +336,11 @@ class MatchController : public GenericSingleton<MatchController> {
   void SetLoftedArc(float carry, float height);
   void BattedBounce();
   bool ComputerLofts();
+  void RecordSteps();
+  void ReplaySteps();
+  void StepStriker();
+  void SettleStriker();
+  bool KeyboardRunKeys();
   void FlagsFromLine();
   void OffSideRule();
   void VarietyStep();

@@ -31,6 +31,18 @@ ShotFlags FlagsFor(ShotDirection code) {
   }
 }
 
+// In the order the shot choice tries its groups, so that the direction agrees with the shot.
+ShotDirection CodeForFlags(const ShotFlags& f) {
+  if (f.left && f.up) return ShotDirection::UpLeft;
+  if (f.left && f.down) return ShotDirection::DownLeft;
+  if (f.right && f.up) return ShotDirection::UpRight;
+  if (f.right && f.down) return ShotDirection::DownRight;
+  if (f.right) return ShotDirection::Right;
+  if (f.down) return ShotDirection::Down;
+  if (f.left) return ShotDirection::Left;
+  return ShotDirection::None;
+}
+
 float SectorMiddle(ShotDirection code) {
   switch (code) {
     case ShotDirection::Down: return 270;

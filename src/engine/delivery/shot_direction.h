@@ -21,6 +21,8 @@ enum class ShotDirection : int {
 ShotDirection ShotDirectionFor(float angle);
 // The flags for a right-handed striker; a left-hander's left and right are swapped by the caller.
 ShotFlags FlagsFor(ShotDirection code);
+// The code of a set of flags (for a right-handed striker), by the shot choice's order of groups.
+ShotDirection CodeForFlags(const ShotFlags& flags);
 // The middle of a code's sector: the direction a key press stands for.
 float SectorMiddle(ShotDirection code);
 

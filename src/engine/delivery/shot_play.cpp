@@ -7,6 +7,7 @@
 
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
+#include "engine/delivery/shot_direction.h"
 #include "engine/delivery/shot_table.h"
 #include "platform/anim/animation.h"
 #include "platform/core/random.h"
@@ -29,6 +30,7 @@ bool IsDefence(const std::string& shot) {
 
 void MatchController::GetBattingInput() {
   if (!ball) return;
+  if (battingBy == "user") GetUserBattingInput();
   const float z = ball.transform->position().z;
   if (shotActivationMaxLimit && z > shotActivationMaxLimit->position().z && action == MatchAction::BallBowled) {
     HideBowlingSpot();
@@ -46,6 +48,12 @@ void MatchController::GetBattingInput() {
   if (!canMakeShot || batsmanTriggeredShot) return;
   const bool userCommits = battingBy == "user" && (Input::GetKeyDown(Key::S) || touchDeviceShotInput);
   if (battingBy == "computer" || userCommits) ChooseTheShot();
+  // Only a swipe sets the direction: a shot played with the keys goes the way its keys point.
+  if (userCommits && !touchDeviceShotInput) {
+    ShotFlags f{upArrowKeyDown, downArrowKeyDown, leftArrowKeyDown, rightArrowKeyDown};
+    if (currentBatsmanHand == "left") std::swap(f.left, f.right);
+    shotAngle = SectorMiddle(CodeForFlags(f));
+  }
 }
 
 void MatchController::ChooseTheShot() {
@@ -99,6 +107,7 @@ void MatchController::ExecuteTheShot() {
     // A shot started after the ball has passed its contact point swings as fast as it can, never backwards.
     wantedAnimationSpeed = left > 0 ? std::min(ShotVariables::Frame(shotPlayed) * animationFPSDivide / left, 3.0f) : 3;
   }
+  if (shotPlayed != "bt6Leave") ReachForTheBall();
   if (GameController::BattingTeamIndex == GameController::opponentTeamIndex) BeatenByPressure();
   if (IsDefence(shotPlayed))
     for (Collider* c : {batCollider, batCollider2})
@@ -119,6 +128,20 @@ void MatchController::ExecuteTheShot() {
   shotExecutionTime = Now();
   computerBatsmanNewRunAttempt = true;
   if (rules) rules->EnableShot(false);
+}
+
+// The arms bend the bat's path toward the line on which the ball will cross the crease, as far as they
+// reach from where the bat hangs at rest: a pure function of the delivery, so that a replay repeats it.
+void MatchController::ReachForTheBall() {
+  if (!batReach || !spot.ballSpotAtCreaseLine) return;
+  const float rest = BatRestX();
+  const float lean = std::clamp(spot.ballSpotAtCreaseLine->position().x - rest, -batReachLimit, batReachLimit);
+  const Vec3 p = batReach->position();
+  batReach->SetPosition({rest + lean, p.y, p.z});
+}
+
+float MatchController::BatRestX() const {
+  return batsmanInitXPos + (currentBatsmanHand == "left" ? batStanceOffset : -batStanceOffset);
 }
 
 // The computer, under a run of dot balls, sometimes plays all round a straight one.
