@@ -84,7 +84,7 @@ TEST_F(DeliveryTest, ContactIsFoundByTheRayAgainstTheColliders) {
       {"a leave lets it through the bat onto the stumps", Aim(0, 10, 7), false, "bowled", MatchAction::BallBowled},
       {"a good length goes over the stumps", Aim(0, 10, 5), false, "bowling", MatchAction::BallBowled},
       {"in line with the pads", Aim(0.45f, 9.6f, 6), false, "onPads", MatchAction::BallBowled},
-      {"beyond the reach of the bat", Aim(-1.1f, 9.4f, 5), true, "bowling", MatchAction::BallBowled},
+      {"beyond the reach of the bat", Aim(-1.3f, 9.4f, 5), true, "bowling", MatchAction::BallBowled},
       {"the arms reach for a wider ball", Aim(-0.6f, 9.4f, 5), true, "shotSuccess", MatchAction::BallHit},
   };
   for (const Case& c : cases) {

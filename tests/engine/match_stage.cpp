@@ -118,9 +118,12 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   Marker("stump1Crease", {0, 0, 8.8f});
   Marker("RHBMinWideLimit", {-1, 0, 8.8f});
   Marker("LHBMaxWideLimit", {1, 0, 8.8f});
-  Marker("batsmanLeftShoeBackEdge", {0.45f, 0, 8.7f});
-  Marker("batsmanRightShoeBackEdge", {0.55f, 0, 8.75f});
-  Marker("batsmanLeftLegEdgePoint", {0.6f, 0.4f, 8.8f});
+  // Points on the striker, which turn and mirror with him: at his stance they lie at x 0.45 to 0.6.
+  const std::pair<const char*, Vec3> points[] = {{"batsmanLeftShoeBackEdge", {0.15f, 0, -0.15f}},
+                                                 {"batsmanRightShoeBackEdge", {0.1f, 0, -0.25f}},
+                                                 {"batsmanLeftLegEdgePoint", {0.05f, 0.4f, -0.3f}}};
+  for (const auto& [name, offset] : points)
+    scene_.CreateObject(name, &batsman->transform())->transform().SetLocalPosition(offset);
   Marker("bowlingSpotGO", {0, 0.01f, 5});
   Marker("bowlingSpotModel", {0, 0.01f, 5})->AddComponent<MeshRenderer>();
   Marker("bowlingSpotArrow", {0, 0.5f, 5});

@@ -252,7 +252,7 @@ void MatchController::ResetStrikerAndBowler() {
     Place(batsman, right ? RHBatsmanInitialPosition : LHBatsmanInitialPosition, right ? 270 : 90);
     SetXScale(*batsman.transform, right ? 1 : -1);
     batsmanInitXPos = batsman.transform->position().x;
-    if (batReach) batReach->SetPosition({BatRestX(), batReach->position().y, batReach->position().z});
+    if (batReach) batReach->SetPosition({BatRestX(), batReachRestY, batReach->position().z});
     batsman.Play("HalvernLite_BatsmanIdle");
   }
   if (bowler) {

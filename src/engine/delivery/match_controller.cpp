@@ -130,6 +130,7 @@ void MatchController::FindActors() {
   ballTimingFirstBounce = marker("ballTimingFirstBounce");
   groundCenterPoint = marker("groundCenterPoint");
   batReach = marker("batReach");
+  if (batReach) batReachRestY = batReach->position().y;
   RHBatsmanForwardLimit = marker("RHBatsmanForwardLimit");
   RHBatsmanBackwardLimit = marker("RHBatsmanBackwardLimit");
   LHBatsmanForwardLimit = marker("LHBatsmanForwardLimit");

@@ -78,8 +78,11 @@ class MatchController : public GenericSingleton<MatchController> {
   Transform *shotActivationMinLimit = nullptr, *shotActivationMaxLimit = nullptr;
   // The bat's reach: the bat colliders hang under it, and it leans toward the coming ball within its limit.
   Transform* batReach = nullptr;
-  float batReachLimit = 0.75f;
+  float batReachLimit = 0.95f;
   float batStanceOffset = 0.3f;  // the bat at rest hangs this far toward his off side of his stance
+  float batRestHeight = 0.45f;   // the middle of the blade at rest
+  float batReachUp = 0.6f, batReachDown = 0.15f;
+  float batReachRestY = 0;  // the reach object's own height at rest, read at creation
 
   // The members that do the work.
   BowlingSpot spot{*this};
@@ -329,6 +332,7 @@ class MatchController : public GenericSingleton<MatchController> {
   void BeatenByPressure();
   void ReachForTheBall();
   float BatRestX() const;
+  float HeightAtTheBat() const;
   float DirectionOfHit(bool& slipCandidate);
   void TryEdgeToKeeper();
   float BattedFlight();

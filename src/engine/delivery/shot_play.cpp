@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "engine/delivery/match_controller.h"
@@ -136,8 +137,20 @@ void MatchController::ReachForTheBall() {
   if (!batReach || !spot.ballSpotAtCreaseLine) return;
   const float rest = BatRestX();
   const float lean = std::clamp(spot.ballSpotAtCreaseLine->position().x - rest, -batReachLimit, batReachLimit);
-  const Vec3 p = batReach->position();
-  batReach->SetPosition({rest + lean, p.y, p.z});
+  const float lift = std::clamp(HeightAtTheBat() - batRestHeight, -batReachDown, batReachUp);
+  batReach->SetPosition({rest + lean, batReachRestY + lift, batReach->position().z});
+}
+
+// The ball's height when it comes level with the bat, from its flight as it is now.
+float MatchController::HeightAtTheBat() const {
+  BallFlight ahead = flight;
+  Vec3 p = ball.transform->position();
+  const float batZ = batReach->position().z - 1;  // where the contact ray meets it
+  for (int i = 0; i < 600 && p.z < batZ; ++i) {
+    p = ahead.Step(p, 1.0f / 60);
+    if (ahead.Bounce() && ahead.ballNoOfBounce == 1 && currentBowlerType == "spin") ahead.ballAngle += spinValue;
+  }
+  return p.y;
 }
 
 float MatchController::BatRestX() const {
