@@ -61,6 +61,8 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void speedLocked() override { Note("speedLocked"); }
   void EnableRun(bool) override { Note("EnableRun"); }
   void EnableShot(bool) override { Note("EnableShot"); }
+  void InitRun(bool) override { Note("InitRun"); }
+  void CancelRun() override { Note("CancelRun"); }
   void SetUserAction(int mode) override { Note("SetUserAction " + std::to_string(mode)); }
   void PlayGameSound(std::string_view type) override { Note("PlayGameSound " + std::string(type)); }
   void PlayComentary(std::string_view type, float) override { Note("PlayComentary " + std::string(type)); }

@@ -58,6 +58,9 @@ class MatchRules {
   virtual void speedLocked() = 0;
   virtual void EnableRun(bool enable) = 0;
   virtual void EnableShot(bool enable) = 0;
+  // The run button asks for a run for a second; the cancel button sends the batsmen back.
+  virtual void InitRun(bool run) = 0;
+  virtual void CancelRun() = 0;
   // Which gesture the rules read while the player bats (a BattingInputMode code).
   virtual void SetUserAction(int mode) = 0;
   virtual void PlayGameSound(std::string_view type) = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/delivery/batting_controls.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
 #include "engine/delivery/shot_direction.h"
@@ -48,6 +49,8 @@ void MatchController::GetBattingInput() {
   }
   if (!canMakeShot || batsmanTriggeredShot) return;
   const bool userCommits = battingBy == "user" && (Input::GetKeyDown(Key::S) || touchDeviceShotInput);
+  if (battingBy == "user")
+    if (BattingControls* panel = BattingControls::instance()) lofted = panel->lofted;
   if (battingBy == "computer" || userCommits) ChooseTheShot();
   // Only a swipe sets the direction: a shot played with the keys goes the way its keys point.
   if (userCommits && !touchDeviceShotInput) {
@@ -173,6 +176,8 @@ void MatchController::UpdateBattingTimingMeter() {
   if (!updateBattingTimingMeterNeedle || replayMode || !ball) return;
   battingTimingMeter = NeedleFor(ball.transform->position().z);
   timing = TimingFor(battingTimingMeter, btmPerfectValue, timing);
+  if (BattingControls* panel = BattingControls::instance())
+    panel->ShowNeedle(battingTimingMeter, BandLabel(timing.band));
 }
 
 float MatchController::GetBattingAbility() const {
@@ -182,7 +187,9 @@ float MatchController::GetBattingAbility() const {
 }
 
 void MatchController::updateBatsmanTiming(float ability) {
-  btmPerfectValue = PerfectBandFor(ability, GameController::difficultyMode).halfWidth;
+  const PerfectBand band = PerfectBandFor(ability, GameController::difficultyMode);
+  btmPerfectValue = band.halfWidth;
+  if (BattingControls* panel = BattingControls::instance()) panel->ShowPerfectBand(band.width);
 }
 
 }  // namespace vc

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/delivery/batting_controls.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
 #include "engine/delivery/shot_direction.h"
@@ -132,7 +133,10 @@ bool MatchController::KeyboardRunKeys() {
 void MatchController::ShotSelected(bool isPower, int SelectedAngle) {
   touchDeviceShotInput = true;
   powerKeyDown = isPower;
-  if (UserTeamBats()) updateBattingTimingMeterNeedle = false;
+  if (UserTeamBats()) {
+    updateBattingTimingMeterNeedle = false;
+    if (BattingControls* panel = BattingControls::instance()) panel->ShowMeter(true);
+  }
   ShotFlags f = FlagsFor(static_cast<ShotDirection>(SelectedAngle));
   if (currentBatsmanHand == "left") {
     if (f.left)
