@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/delivery/batting_controls.h"
 #include "engine/delivery/bowling_controls.h"
 #include "match_stage.h"
 #include "platform/app/application.h"
@@ -120,6 +121,35 @@ TEST_F(DeliveryPictureTest, TheBallIsSeenInFlightAndAtTheBat) {
   EXPECT_GT(BallBrightness(contact, *camera, mc.ball.transform->position()), 600);
   for (GameObject* o : engine.scenes().persistent().objects()) Destroy(o);  // the stage dies with its links
   engine.Tick();
+}
+
+TEST_F(DeliveryPictureTest, TheBattingPanelShowsItsMeterAndButtons) {
+  Engine& engine = app_->engine();
+  engine.scenes().Register("batting", [](Scene&) {});
+  engine.scenes().Load("batting");
+  Scene& s = *engine.scenes().active();
+  GameObject* cam = s.CreateObject("mainCamera");
+  cam->transform().SetPosition({0, 6.8f, -45});
+  cam->transform().SetEulerAngles({7.5f, 0, 0});
+  cam->AddComponent<Camera>()->fieldOfView = 10;
+  Ground(s, "grass", {0, -0.05f, 0}, {160, 0.1f, 160}, {0.22f, 0.45f, 0.2f, 1});
+  GameObject* panel = ui::UiLayout::Load("ui/batting_panel", s);
+  auto* controls = panel->AddComponent<BattingControls>();
+  controls->Attach(panel);
+  controls->Hide(false);
+  controls->ShowMeter(true);
+  controls->ShowPerfectBand(0.21f);
+  controls->ShowNeedle(12, "GOOD");
+  controls->EnableShot(true);
+  app_->RunFrames(40);
+  const Image shot = Shot("batting_panel");
+  // The meter's gold needle stands right of the middle of the screen's top.
+  int gold = 0;
+  for (int x = kW / 2; x < kW / 2 + 40; ++x) {
+    const uint8_t* p = shot.at(x, 40);
+    gold += p[0] > 200 && p[1] > 150 && p[2] < 120;
+  }
+  EXPECT_GT(gold, 0);
 }
 
 }  // namespace
