@@ -45,6 +45,7 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void makeFieldersToCelebrate(int) override { Note("makeFieldersToCelebrate"); }
   bool StopKeeper() const override { return false; }
   void disableRunCancelBtn() override { Note("disableRunCancelBtn"); }
+  void cancelRunningBetweenWicket() override { Note("cancelRunningBetweenWicket"); }
   void ClearActiveFielders() override { Note("ClearActiveFielders"); }
   void NoteHitAngle(float) override { Note("NoteHitAngle"); }
 

@@ -34,6 +34,8 @@ class FieldingCrew {
   virtual bool StopKeeper() const = 0;
   // An edge to the keeper: no running, and no fielder goes for the ball.
   virtual void disableRunCancelBtn() = 0;
+  // The user cancelled the run: both batsmen turn back.
+  virtual void cancelRunningBetweenWicket() = 0;
   virtual void ClearActiveFielders() = 0;
   // The direction of the last hit, for the computer's next field.
   virtual void NoteHitAngle(float angle) = 0;

@@ -117,7 +117,10 @@ bool MatchController::KeyboardRunKeys() {
     const float z = batsman ? batsman.transform->position().z : 0;
     const bool odd = currentBallNoOfRuns % 2 == 1;
     if (odd ? (z < -8.8f || z > 0) : (z < 0 || z > 8.8f)) return false;
-    if (!CancelRun && !ballOnboundaryLine) CancelRun = true;  // the running itself turns back in fielding
+    if (!CancelRun && !ballOnboundaryLine) {
+      CancelRun = true;
+      if (fielding) fielding->cancelRunningBetweenWicket();
+    }
   }
   if (Input::GetKeyDown(Key::A)) powerKeyDown = true;
   if (Input::GetKeyDown(Key::D)) {
