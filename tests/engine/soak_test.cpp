@@ -39,7 +39,7 @@ TEST_F(SoakTest, DeliveriesPlayLikeCricket) {
   const char* env = std::getenv("VC_SOAK");
   const int n = env ? std::atoi(env) : 300;
   Rng pick(7);
-  std::map<std::string, Tally> userShots, computerShots;
+  std::map<std::string, Tally> userShots, computerShots, computerShotsOnStraightBalls;
   Tally userWellTimed[3], computer;
   int computerBowled = 0, wides = 0, pads = 0, stumps = 0, contacts = 0, nearBlade = 0;
   const DifficultyMode modes[] = {DifficultyMode::easy, DifficultyMode::medium, DifficultyMode::hard};
@@ -88,6 +88,7 @@ TEST_F(SoakTest, DeliveriesPlayLikeCricket) {
       if (mc().shotPlayed != "bt6Leave" && !mc().shotPlayed.empty()) {
         computer.Add(hit);
         computerShots[key].Add(hit);
+        if (!mc().wideBall) computerShotsOnStraightBalls[key].Add(hit);
       }
     }
     pads += mc().ballStatus == "onPads";
@@ -112,6 +113,10 @@ TEST_F(SoakTest, DeliveriesPlayLikeCricket) {
         ++weakShots;
       }
   std::printf("shots below half: %d\n", weakShots);
+  for (const auto& [shot, t] : computerShotsOnStraightBalls)
+    if (t.balls >= 10 && t.rate() < 0.5f)
+      std::printf("  below half on balls that are not wides: %s %.0f %% of %d\n", shot.c_str(), 100 * t.rate(),
+                  t.balls);
   EXPECT_GT(contacts, n / 4);
   EXPECT_GT(pads + stumps, 0);
 }
