@@ -150,6 +150,28 @@ TEST_F(MatchControllerTest, SideChangeHonoursOnlyTheUsersFirstRequest) {
   EXPECT_EQ(mc().bowlerSide, "right");
 }
 
+TEST_F(MatchControllerTest, TheBowlerAsFielderAppealsOnlyWhenAWicketCanFall) {
+  engine.Tick();
+  struct Case {
+    bool freeHit;
+    const char* action;
+    bool appeal;
+  } cases[] = {{false, "lbwAppeal", true}, {true, "idle", false}};
+  for (const Case& c : cases) {
+    mc().canActivateBowler = false;
+    mc().lbwAppeal = true;
+    mc().lineFreeHit = c.freeHit;
+    mc().ShowFielder10(true, false);
+    EXPECT_EQ(mc().fielder10Action, c.action);
+    EXPECT_EQ(mc().lbwAppeal, c.appeal);
+    EXPECT_TRUE(mc().canActivateBowler);
+  }
+  mc().lbwAppeal = true;  // shown again in the same ball: nothing new
+  mc().fielder10Action = "run";
+  mc().ShowFielder10(true, true);
+  EXPECT_EQ(mc().fielder10Action, "run");
+}
+
 TEST_F(MatchControllerTest, MoveFieldersStopsShortOf64) {
   engine.Tick();
   mc().fielders[1].transform->SetPosition({0, 0, 63.995f});

@@ -359,6 +359,15 @@ void MatchController::ShowFielder10(bool fielder10Status, bool ball10Status) {
   if (!fielder10Status || canActivateBowler) return;
   fielder10Action = "idle";
   canActivateBowler = true;
+  if (ballStatus == "bowled" && !lineFreeHit) fielder10.Play("appeal", 0.45f);
+  if (!lbwAppeal) return;
+  if (lineFreeHit) {
+    lbwAppeal = false;  // only a run-out dismisses on a free hit
+    return;
+  }
+  stayStartTime = Now() + 2;
+  fielder10Action = "lbwAppeal";
+  fielder10.Play("lbwAppeal", 0.45f);
 }
 
 void MatchController::ShowBall(bool show) {

@@ -113,6 +113,7 @@ class MatchController : public GenericSingleton<MatchController> {
   bool userBowlerCanMoveBowlingSpot = false;
   bool canActivateBowler = false;
   std::string fielder10Action;
+  float stayStartTime = 0;  // when the bowler as fielder's present wait ends
   std::string lastBowledBall = "lineball";
   bool lineFreeHit = false, overStepBall = false, freeHit = false, isFreeHit = false, wideBall = false;
   float bowlerHeelPosForNoBall = 0;
