@@ -11,6 +11,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderers.h"
 #include "platform/render/trail.h"
+#include "platform/ui/layout.h"
 
 namespace vc::test {
 
@@ -137,6 +138,7 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   Marker("userBowlingFullTossTrigger", {0, 0, 8.8f});
   Marker("fielder10FastInit", {0.5f, 0, -4});
   Marker("fielder10SpinInit", {0.8f, 0, -7});
+  ui::UiLayout::Load("ui/resume_countdown", scene_);
   GameObject* engineObject = scene_.CreateObject("MatchController");
   engineObject->SetActive(false);
   mc_ = engineObject->AddComponent<MatchController>();

@@ -14,6 +14,9 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderers.h"
 #include "platform/render/trail.h"
+#include "platform/tween/table_tween.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -309,25 +312,38 @@ void MatchController::GameIsPaused(bool pauseStatus) {
   ActivateColliders(!pauseStatus);
 }
 
-namespace {
-
-// Three beats of one real second each while game time stands still.
-Routine CountDown(MatchController* mc) {
-  for (int beat = 0; beat < 3; ++beat) co_await WaitForSecondsRealtime(1.0f);
-  mc->pauseCountdown();
+// One beat of the countdown, in real time while the game stands still: the number grows for 0.8 s and
+// fades for 0.2 s, then the next beat, or the resume, follows.
+void MatchController::CountBeat(const char* label, std::function<void()> next) {
+  GameObject* number = ui::WidgetObject(resumeGO, label);
+  auto* text = number->GetComponent<ui::Label>();
+  TableTween::ScaleTo(*number, {{"scale", Vec3(1, 1, 1)}, {"time", 0.8f}, {"ignoretimescale", true}});
+  TableTween::ValueTo(*number, {{"from", 1.0f},
+                                {"to", 0.0f},
+                                {"time", 0.2f},
+                                {"delay", 0.8f},
+                                {"ignoretimescale", true},
+                                {"onupdate", [text](float a) { text->color.w = a; }},
+                                {"oncomplete", std::move(next)}});
 }
 
-}  // namespace
-
 void MatchController::EnablePauseCountDown() {
+  if (!resumeGO) return pauseCountdown();  // no countdown in this scene: resume at once
   if (rules) {
     rules->EnablePauseButton(false);
     rules->HideUIMenu(true);
   }
-  if (resumeGO) resumeGO->SetActive(true);
+  resumeGO->SetActive(true);
   userBowlerCanMoveBowlingSpot = false;
-  StopRoutine("countdown");
-  StartRoutine("countdown", CountDown(this));
+  CountBeat("three", [this] { EnablePauseCountDown2(); });
+}
+
+void MatchController::EnablePauseCountDown2() {
+  CountBeat("two", [this] { EnablePauseCountDown3(); });
+}
+
+void MatchController::EnablePauseCountDown3() {
+  CountBeat("one", [this] { pauseCountdown(); });
 }
 
 void MatchController::pauseCountdown() {
@@ -341,7 +357,14 @@ void MatchController::destroyCountDown() {
     rules->EnablePauseButton(true);
     rules->HideUIMenu(false);
   }
-  if (resumeGO) resumeGO->SetActive(false);
+  if (resumeGO) {
+    resumeGO->SetActive(false);
+    for (const char* label : {"three", "two", "one"}) {
+      GameObject* number = ui::WidgetObject(resumeGO, label);
+      number->transform().SetLocalScale({0, 0, 1});
+      number->GetComponent<ui::Label>()->color.w = 1;
+    }
+  }
   userBowlerCanMoveBowlingSpot = true;
 }
 

@@ -7,6 +7,7 @@
 // rules, cameras) are handed in as links; an unset link is skipped.
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include <vector>
@@ -322,6 +323,9 @@ class MatchController : public GenericSingleton<MatchController> {
   void ReadStartPositions();
   void Dispatch();
   void EnablePauseCountDown();
+  void EnablePauseCountDown2();
+  void EnablePauseCountDown3();
+  void CountBeat(const char* label, std::function<void()> next);
   void destroyCountDown();
   void ResetFlags();
   void ResetActorsForBowlerType();
