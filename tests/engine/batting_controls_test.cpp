@@ -64,6 +64,21 @@ TEST_F(BattingControlsTest, TheSwipeHintShowsOnlyUntilASwipe) {
   EXPECT_FALSE(ui::WidgetObject(panel, "HandGuide1")->activeSelf());
 }
 
+TEST_F(BattingControlsTest, TheTestMatchLoftMeterGatesTheLoft) {
+  GameController::TeamList.resize(2);
+  GameController::TeamList[0].PlayerList.resize(2);
+  GameController::TeamList[0].PlayerList[1].LoftMeterFillVal = 40;
+  GameController::PlayModeSelected = PlayMode::TestMatch;
+  controls->LoftMeterFill(1);
+  EXPECT_TRUE(ui::WidgetObject(panel, "LoftMeter")->activeSelf());
+  EXPECT_FALSE(ui::Widget<ui::Button>(panel, "LoftBtn")->interactable);
+  EXPECT_EQ(ui::Widget<ui::Label>(panel, "loftProgress")->text, "40%");
+  GameController::PlayModeSelected = PlayMode::QuickPlay;
+  controls->LoftMeterFill(1);
+  EXPECT_FALSE(ui::WidgetObject(panel, "LoftMeter")->activeSelf());
+  EXPECT_TRUE(ui::Widget<ui::Button>(panel, "LoftBtn")->interactable);
+}
+
 TEST_F(BattingControlsTest, TheMeterShowsTheNeedleAndItsBand) {
   mc().BowlNextBall("user", "computer");
   mc().StartBowling();

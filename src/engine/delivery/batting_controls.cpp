@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
+#include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
 #include "platform/core/random.h"
 #include "platform/core/routine.h"
 #include "platform/input/input.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "state/game_controller.h"
@@ -37,6 +41,9 @@ void BattingControls::Attach(GameObject* panel) {
   groundedBtn_ = ui::Widget<ui::Button>(panel, "GroundedBtn");
   loftSelected_ = ui::WidgetObject(panel, "loftSelected");
   groundSelected_ = ui::WidgetObject(panel, "groundSelected");
+  loftMeter_ = ui::WidgetObject(panel, "LoftMeter");
+  loftFill_ = ui::Widget<ui::Image>(panel, "LoftFill");
+  loftProgress_ = ui::Widget<ui::Label>(panel, "loftProgress");
   for (int i = 0; i < 2; ++i) handGuides_[i] = ui::WidgetObject(panel, "HandGuide" + std::to_string(i));
   runBtn_->onClick.AddListener([this] { RunClicked(); });
   cancelBtn_->onClick.AddListener([this] { CancelClicked(); });
@@ -136,6 +143,24 @@ void BattingControls::ShowToggle() {
   Show(groundSelected_, !lofted);
   if (loftBtn_) loftBtn_->interactable = !lofted;
   if (groundedBtn_) groundedBtn_->interactable = lofted;
+}
+
+void BattingControls::LoftMeterFill(int batsmanID) {
+  const MatchController* mc = MatchController::instance();
+  const bool freeHit = mc && mc->lineFreeHit;
+  const bool testMatch = GameController::PlayModeSelected == PlayMode::TestMatch;
+  if (!testMatch || freeHit || GameController::TeamList.empty()) {
+    Show(loftMeter_, false);
+    if (loftBtn_) loftBtn_->interactable = true;
+    return;
+  }
+  const auto& players = GameController::TeamList[GameController::BattingTeamIndex].PlayerList;
+  const float value =
+      batsmanID >= 0 && batsmanID < static_cast<int>(players.size()) ? players[batsmanID].LoftMeterFillVal : 0;
+  Show(loftMeter_, true);
+  if (loftFill_) loftFill_->fillAmount = value / 100;
+  if (loftBtn_) loftBtn_->interactable = value >= 100;
+  if (loftProgress_) loftProgress_->text = fmt::format("{}%", value);
 }
 
 void BattingControls::ShowPerfectBand(float width) {

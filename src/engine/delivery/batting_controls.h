@@ -14,6 +14,7 @@ class GameObject;
 class MatchRules;
 namespace ui {
 class Button;
+class Image;
 class Label;
 }  // namespace ui
 
@@ -42,6 +43,8 @@ class BattingControls : public GenericSingleton<BattingControls> {
   // The needle at `needle` (-100 to 100) with its band's label.
   void ShowNeedle(float needle, std::string_view label);
   void ShowMeter(bool show);
+  // The Test match's loft meter for a batsman of the batting side: lofting needs it full.
+  void LoftMeterFill(int batsmanID);
 
  protected:
   void Update() override;
@@ -56,6 +59,9 @@ class BattingControls : public GenericSingleton<BattingControls> {
   GameObject *loftSelected_ = nullptr, *groundSelected_ = nullptr;
   ui::Label* needleText_ = nullptr;
   GameObject* handGuides_[2] = {};
+  GameObject* loftMeter_ = nullptr;
+  ui::Image* loftFill_ = nullptr;
+  ui::Label* loftProgress_ = nullptr;
   bool tracking_ = false;
 };
 
