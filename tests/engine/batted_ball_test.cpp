@@ -86,6 +86,28 @@ TEST_F(BattedBallTest, TheBoardSendsTheBallBackSlowly) {
   EXPECT_TRUE(mc().applyBallFiction);
 }
 
+TEST_F(BattedBallTest, OnlyABigHitBurstsOffTheBat) {
+  engine.scenes().Register("stadium", [](Scene&) {});  // copies land in the active scene
+  engine.scenes().Load("stadium");
+  int bursts = 0;
+  mc().BallHitEffect = [&](Scene& s, Transform* parent) {
+    ++bursts;
+    return s.CreateObject("burst", parent);
+  };
+  mc().ShowHitEffect(55);
+  EXPECT_EQ(bursts, 0);
+  mc().ShowHitEffect(56);
+  EXPECT_EQ(bursts, 1);
+  GameObject* burst = FindObject("burst");
+  ASSERT_NE(burst, nullptr);
+  EXPECT_EQ(burst->transform().localScale(), Vec3(0.2f));
+  EXPECT_EQ(burst->transform().position(), mc().ball.transform->position());
+  mc().replayMode = true;
+  mc().ShowHitEffect(90);
+  EXPECT_EQ(bursts, 1);
+  mc().replayMode = false;
+}
+
 TEST(ShotOutcomeTest, AnArcMetAboveItsTopStartsAtTheTop) {
   // A short lofted late cut: an arc lower than the ball's height at the bat.
   EXPECT_FLOAT_EQ(ArcStartAngle(1.2f, 0.8f), 270);

@@ -8,6 +8,7 @@
 #include "engine/delivery/match_links.h"
 #include "engine/delivery/shot_outcome.h"
 #include "platform/core/random.h"
+#include "platform/physics/collider.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -85,9 +86,19 @@ void MatchController::BallTiming() {
         {o.x + carry * std::cos(a), ballTimingFirstBounce->position().y, o.z + carry * std::sin(a)});
   }
   if (cameras) cameras->SetBallFirstBounce(carry);
+  ShowHitEffect(carry);
   FixBallCatchingSpot();
   const float a = flight.ballAngle;
   postBattingWicketKeeperDirection = (a >= 90 && a <= 210) ? "offSide" : (a > 210 && a < 330) ? "straight" : "legSide";
+}
+
+void MatchController::ShowHitEffect(float carry) {
+  if (carry <= 55 || replayMode || UltraEdgeCutscenePlaying || !batCollider) return;
+  const Transform& bat = batCollider->transform();
+  if (GameObject* burst = Instantiate(BallHitEffect, bat.position(), bat.rotation())) {
+    burst->transform().SetPosition(ball.transform->position());
+    burst->transform().SetLocalScale(Vec3(0.2f));
+  }
 }
 
 // The shot sets the direction for the computer; the user's swipe sets it for the user.

@@ -19,6 +19,7 @@
 #include "engine/delivery/shot_table.h"
 #include "platform/core/math.h"
 #include "platform/core/singleton.h"
+#include "platform/core/template.h"
 
 namespace vc {
 
@@ -174,6 +175,7 @@ class MatchController : public GenericSingleton<MatchController> {
   std::string postBattingWicketKeeperDirection;  // "offSide", "straight" or "legSide"
   std::string wicketKeeperStatus;
   Transform* ballTimingFirstBounce = nullptr;
+  Template BallHitEffect;  // the burst at the bat on a big hit; set by the scene
   Transform* groundCenterPoint = nullptr;
   Transform* ballCatchingSpot = nullptr;
   float groundRadius = 70, groundBannerRadius = 71.5f;
@@ -259,6 +261,8 @@ class MatchController : public GenericSingleton<MatchController> {
 
   // The shot's outcome at bat contact.
   void BallTiming();
+  // The hit effect at the bat, for a carry beyond 55 outside replays and the edge cut-scene.
+  void ShowHitEffect(float carry);
 
   // The user's batsman.
   float batsmanStep = 0.3f;  // step speed, metres a second; 1 while the pointer is held
