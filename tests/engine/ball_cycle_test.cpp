@@ -196,6 +196,26 @@ TEST_F(BallCycleTest, ComputerBowlerChangesSidesAfterTwoBoundariesInARow) {
   }
 }
 
+TEST_F(BallCycleTest, AFineLegBoundaryBringsTheComputersLegSideField) {
+  struct Case {
+    int runs;
+    bool powerPlay, freeHitOfHisOwn;
+    int preset;
+  } cases[] = {{4, true, false, 1}, {6, false, false, 8}, {2, false, false, 3}, {4, false, true, 3}};
+  for (const Case& c : cases) {
+    GameController::computerFielderChangeIndex = 3;
+    GameController::PowerPlay = c.powerPlay;
+    GameController::noBallFacedBatsmanId = c.freeHitOfHisOwn ? GameController::StrikerIndex : -1;
+    mc().lineFreeHit = c.freeHitOfHisOwn;
+    mc().BowlNextBall("user", "computer");  // the last ball went to fine leg
+    mc().ballToFineLeg = true;
+    mc().currentBallNoOfRuns = c.runs;
+    mc().BowlNextBall("user", "computer");
+    EXPECT_EQ(GameController::computerFielderChangeIndex, c.preset) << c.runs;
+  }
+  GameController::noBallFacedBatsmanId = -1;
+}
+
 TEST_F(BallCycleTest, NewInningsLeavesTheUsersBatsmanWithoutConfidence) {
   mc().NewInnings();
   EXPECT_FALSE(mc().batsmanConfidenceLevel);

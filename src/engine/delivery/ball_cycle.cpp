@@ -81,6 +81,8 @@ void MatchController::BowlNextBall(const std::string& batting, const std::string
   savedStumpAnimationToPlay.clear();
   if (bowling == "computer" && Mode() != kMultiplayer) LookToChangeBowlerSideInBetweenTheOver();
   SetBatColliderScale();
+  if (bowling == "computer" && ballToFineLeg && (currentBallNoOfRuns == 4 || currentBallNoOfRuns == 6))
+    SetComputerFieldIndex(fieldRestriction ? 1 : 8);
   const std::string type = NextBowlerType();
   if (!type.empty()) currentBowlerType = type;
   if (auto spin = SpinTypeFor(GameController::BowlerType, currentBowlerHand); spin && type == "spin")
@@ -115,6 +117,16 @@ void MatchController::LookToChangeBowlerSideInBetweenTheOver() {
   if (n < 2) return;
   auto boundary = [](const std::string& s) { return s == "4" || s == "6"; };
   if (boundary(team.ballUpdate[n - 2]) && boundary(team.ballUpdate[n - 1])) bowlerSide = OtherSide(bowlerSide);
+}
+
+void MatchController::SetComputerFieldIndex(int index) {
+  if (GameController::noBallFacedBatsmanId == GameController::StrikerIndex && lineFreeHit) return;
+  GameController::computerFielderChangeIndex = index;
+}
+
+void MatchController::RestartBowlerSide(const std::string& from) {
+  bowlerSide = from;
+  SetBowlerSide();
 }
 
 void MatchController::SetBatColliderScale() {
@@ -204,6 +216,7 @@ void MatchController::ResetFlags() {
   powerKeyDown = touchDeviceShotInput = squareLegGlance = squareCutDrive = false;
   updateBattingTimingMeterNeedle = false;
   slipShot = ballToFineLeg = ballBoundaryReflection = setfrictionRation = false;
+  currentBallNoOfRuns = 0;
   canBe4or6 = 6;
   ballPreCatchingDistance = 1;
   boundaryHeight = 0;

@@ -241,6 +241,10 @@ class MatchController : public GenericSingleton<MatchController> {
   void resetNoBallVairables();
   void computerCanNowBowlNoBall();
   void LookToChangeBowlerSideInBetweenTheOver();
+  // The computer's field preset, except while the striker faces the free hit of his own no ball.
+  void SetComputerFieldIndex(int index);
+  // A resumed match puts the bowler back on the side he bowled from.
+  void RestartBowlerSide(const std::string& from);
   // Places the bowler, the non-striker, the ball and the bowler's fielding copy for `bowlerSide`.
   void SetBowlerSide();
 
