@@ -159,6 +159,7 @@ class GameController {
   // Replay and review flags.
   static inline bool isFromAutoPlay = false;
   static inline bool ReplayShowing = false;
+  static inline bool prevPowerShot = false;  // the last shot, or the loft toggle, was lofted
   static inline bool runoutThirdUmpireAppeal = false;
   static inline bool stumpingAttempted = false;
   static inline bool canShowReplay = false;
