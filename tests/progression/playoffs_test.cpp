@@ -4,6 +4,7 @@
 #include "platform/store/prefs.h"
 #include "progression/league_texts.h"
 #include "progression/premier_league.h"
+#include "progression/tournament_reset.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -121,6 +122,32 @@ TEST_F(PlayOffs, UpsetsOnlyFromCloseRanksAfterRoundOne) {
   EXPECT_EQ(final, 3500);
   GC::TeamList[3].rank = GC::TeamList[4].rank;
   EXPECT_EQ(PremierLeaguePlayOff::AutoGenerate(3, 4), 3);  // equal ranks: the first team
+}
+
+}  // namespace
+}  // namespace vc
+
+namespace vc {
+namespace {
+
+class Reset : public test::LeagueTest {};
+
+TEST_F(Reset, ConfirmingWipesTheLeagueMidPlayOffs) {
+  NewSeason(1);
+  PlayLeague(true);
+  PremierLeague::DeleteLeagueInfo();
+  PremierLeaguePlayOff::CheckForTeam();
+  ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+  ASSERT_FALSE(StoredLeagueKeys().empty());
+  ResetTournament();
+  EXPECT_TRUE(StoredLeagueKeys().empty());
+  EXPECT_EQ(ProtectedPrefs::GetInt("PremierLeagueTeamsSelected", -1), 0);
+  EXPECT_EQ(GameController::myTeamIndex, 0);
+  EXPECT_EQ(GameController::PremierLeagueTournamentStage, 0);
+  EXPECT_EQ(GameController::PremierLeaguePointsTable, std::vector<std::string>(6, "0&0&0&0&0&0&0&0&0&0&0"));
+  NewSeason(4);  // and a new season runs
+  PlayLeague(true);
+  ExpectTableAddsUp(GameController::PremierLeaguePointsTable);
 }
 
 }  // namespace
