@@ -145,6 +145,7 @@ void UnbiasedTime::OnApplicationFocus(bool focused) {
 }
 
 void UnbiasedTime::WriteStamps() {
+  if (Instance != this) return;  // a second clock on its way out has nothing to keep
   if (ProtectedPrefs::HasKey(kSevenDayKey)) WriteTimestamp(kSevenDayKey, sevendayRewardsUB);
   if (ProtectedPrefs::HasKey(kDailyKey)) WriteTimestamp(kDailyKey, dailyRewardUB);
   if (ProtectedPrefs::HasKey(kDoubleKey)) WriteTimestamp(kDoubleKey, doubleRewardsUB);

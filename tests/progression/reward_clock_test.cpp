@@ -161,6 +161,7 @@ TEST_F(RewardClock, StampsKeepTheStoredFormAndOneClockLives) {
   engine->scenes().Load("MainMenu");  // the clock is kept; the new scene's copy goes
   engine->Tick();
   EXPECT_EQ(UnbiasedTime::Instance, first);
+  EXPECT_EQ(Stored("DailyRewards"), std::to_string(noon.ToBinary()));
   EXPECT_EQ(FindObjectsOfType<UnbiasedTime>().size(), 1u);
 }
 
