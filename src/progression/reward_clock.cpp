@@ -71,7 +71,8 @@ void UnbiasedTime::StartDoubleRewards() {
 
 void UnbiasedTime::StartDayRewards() {
   SevenDaysRewards* calendar = SevenDaysRewards::instance();
-  if (calendar && calendar->GetRemaingingDays() > 0) return CheckCalendar();
+  if (!calendar) return;  // not a menu: nothing could open
+  if (calendar->GetRemaingingDays() > 0) return CheckCalendar();
   CheckDaily();
 }
 

@@ -30,7 +30,8 @@ class UnbiasedTime : public Component {
   DateTime ReadTimestamp(std::string_view key, const DateTime& defaultValue);
 
   // The landing page's day check: opens the calendar when a day is due (at once for a new player), or,
-  // once the calendar is used up, the daily reward when it is due. Either popup may be absent.
+  // once the calendar is used up, the daily reward when it is due. Without a calendar in the loaded scenes
+  // nothing happens; the daily popup may be absent.
   void StartDayRewards();
   void SetSevenDayTimer();
   void SetDailyRewardsTimer();

@@ -165,6 +165,18 @@ TEST_F(RewardClock, StampsKeepTheStoredFormAndOneClockLives) {
   EXPECT_EQ(FindObjectsOfType<UnbiasedTime>().size(), 1u);
 }
 
+TEST_F(RewardClock, DoubleRewardsWindowOpensOnceMarked) {
+  Restart();
+  EXPECT_EQ(Stored("ubDoubleRewards"), "missing");  // nothing marks it yet
+  ProtectedPrefs::SetInt("doubleRewards", 1);
+  Restart();
+  std::string end = Stored("ubDoubleRewards");
+  EXPECT_EQ(ParseStamp("ubDoubleRewards", end)->SecondsSince(UnbiasedTime::Instance->Now()), 3600);
+  clock->Advance(600);
+  Restart();
+  EXPECT_EQ(Stored("ubDoubleRewards"), end);  // the window keeps its end
+}
+
 TEST(FreeRewards, VideoPaysByKind) {
   Engine engine;
   ProtectedPrefs::DeleteAll();
