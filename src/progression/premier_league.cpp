@@ -88,12 +88,6 @@ float ChaseDeviation(int d, int battingId, int bowlingId) {
 
 int RunsAt(float rate, int overs) { return static_cast<int>(std::nearbyint(rate * overs)); }
 
-// The overs a side is counted for: the full quota when bowled out, else its balls, at least one.
-float CountedOvers(const TeamInfo& team) {
-  if (team.currentMatchWickets > 9) return static_cast<float>(GC::Overs[GC::oversSelectedIndex]);
-  return team.currentMatchBalls > 0 ? team.currentMatchBalls / 6.0f : 1.0f / 6.0f;
-}
-
 }  // namespace
 
 std::vector<std::string> PremierLeague::SetPointsTable(int teamCount) {
@@ -180,23 +174,30 @@ void PremierLeague::GetPremierLeagueTournamentList() {
   GC::PremierLeagueTeamWonIndexStr.clear();
   GC::StoredPremierLeagueSeriesResult.clear();
   GC::PremierLeagueTournamentStage = GC::PremierLeagueMyCurrentMatchIndex = GC::PremierLeagueMatchIndex = 0;
-  bool haveProgress = false;
-  if (ProtectedPrefs::HasKey(kProgressKey)) {
-    std::string text = ProtectedPrefs::GetString(kProgressKey);
-    if (std::optional<LeagueProgress> p = LeagueProgress::Parse(text)) {
-      haveProgress = true;
-      GC::PremierLeagueTournamentStage = p->stage, GC::myTeamIndex = p->myTeam;
-      GC::PremierLeagueMyCurrentMatchIndex = p->ownMatches;
-      GC::PremierLeagueTeamWonIndexStr = p->winners, GC::StoredPremierLeagueSeriesResult = p->results;
-      Log::Debug("Saved Premier League: {}", text);
-    } else {
-      Log::Warn("league: stored progress does not parse: '{}'", text);
-    }
-  }
+  bool haveProgress = LoadProgress();
   if (ProtectedPrefs::HasKey("PremierLeagueOvers"))
     GC::oversSelectedIndex = ProtectedPrefs::GetInt("PremierLeagueOvers");
   if (ProtectedPrefs::HasKey(kPointerKey)) GC::PremierLeagueMatchIndex = ProtectedPrefs::GetInt(kPointerKey);
-  if (haveProgress || !ProtectedPrefs::HasKey(kPlayOffKey)) return;
+  if (!haveProgress) LoadBracket();
+}
+
+bool PremierLeague::LoadProgress() {
+  if (!ProtectedPrefs::HasKey(kProgressKey)) return false;
+  std::string text = ProtectedPrefs::GetString(kProgressKey);
+  std::optional<LeagueProgress> p = LeagueProgress::Parse(text);
+  if (!p) {
+    Log::Warn("league: stored progress does not parse: '{}'", text);
+    return false;
+  }
+  GC::PremierLeagueTournamentStage = p->stage, GC::myTeamIndex = p->myTeam;
+  GC::PremierLeagueMyCurrentMatchIndex = p->ownMatches;
+  GC::PremierLeagueTeamWonIndexStr = p->winners, GC::StoredPremierLeagueSeriesResult = p->results;
+  Log::Debug("Saved Premier League: {}", text);
+  return true;
+}
+
+void PremierLeague::LoadBracket() {
+  if (!ProtectedPrefs::HasKey(kPlayOffKey)) return;
   std::string text = ProtectedPrefs::GetString(kPlayOffKey);
   std::optional<PlayoffBracket> bracket = PlayoffBracket::Parse(text);
   if (!bracket) return Log::Warn("league: stored bracket does not parse: '{}'", text);
@@ -217,6 +218,11 @@ void PremierLeague::StoreProgress() {
   GC::PremierLeagueData = CurrentProgress().Text();
   Log::Debug("Saving Premmier League Data : {}", GC::PremierLeagueData);
   ProtectedPrefs::SetString(kProgressKey, GC::PremierLeagueData);
+}
+
+float PremierLeague::CountedOvers(const TeamInfo& team) {
+  if (team.currentMatchWickets > 9) return static_cast<float>(GC::Overs[GC::oversSelectedIndex]);
+  return team.currentMatchBalls > 0 ? team.currentMatchBalls / 6.0f : 1.0f / 6.0f;
 }
 
 void PremierLeague::UpdateMorvidIndiaTournamentData(const std::string& result, int teamWonIndex) {

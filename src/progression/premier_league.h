@@ -10,6 +10,8 @@
 
 namespace vc {
 
+struct TeamInfo;
+
 // The tournament-failed popup's flag: the landing page shows it once.
 struct TournamentFailedPopUp {
   static inline bool showMe = false;
@@ -44,6 +46,9 @@ class PremierLeague {
   // Simulates the computer fixtures up to the player's next one and stores the progress.
   static void checkForLeagueMatchCompletion();
 
+  // The overs a side of a finished match counts in the table: the full quota when bowled out, else its
+  // balls, at least one.
+  static float CountedOvers(const TeamInfo& team);
   // The result screen's call after each match of play mode 2: records a league match, or advances the
   // play-offs. `teamWonIndex` is the winner, -1 for a tie.
   static void UpdateMorvidIndiaTournamentData(const std::string& result, int teamWonIndex);
@@ -56,6 +61,9 @@ class PremierLeague {
   static void DeletePlayerPrefs();
 
  private:
+  // The stored progress, or the bracket when no progress is stored; false when none parses.
+  static bool LoadProgress();
+  static void LoadBracket();
   static void RecordOwnMatch(const std::string& result, int teamWonIndex);
   static void StoreProgress();
 };

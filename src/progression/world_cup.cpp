@@ -14,11 +14,6 @@ namespace {
 
 using GC = GameController;
 
-float CountedOvers(const TeamInfo& team) {
-  if (team.currentMatchWickets > 9) return static_cast<float>(GC::Overs[GC::oversSelectedIndex]);
-  return team.currentMatchBalls > 0 ? team.currentMatchBalls / 6.0f : 1.0f / 6.0f;
-}
-
 // A fixture's last two teams; one team keeps its "-".
 std::string LastTwo(const std::string& fixture) {
   std::vector<std::string> teams = Split(fixture, '-');
@@ -51,8 +46,9 @@ void WorldCup::RecordGroupMatch(std::string result, int teamWonIndex) {
   if (GC::WCMyCurrentMatchIndex > kGroupMatches - 1) return getQuarterFinalTeams();
   const TeamInfo &mine = GC::TeamList.at(GC::myTeamIndex), &theirs = GC::TeamList.at(GC::opponentTeamIndex);
   GC::WCMyCurrentMatchIndex += 1;
-  PremierLeague::SavePlayerDetails(GC::myTeamIndex, mine.currentMatchScores, CountedOvers(mine), GC::opponentTeamIndex,
-                                   theirs.currentMatchScores, CountedOvers(theirs), GC::WCPointsTable);
+  PremierLeague::SavePlayerDetails(GC::myTeamIndex, mine.currentMatchScores, PremierLeague::CountedOvers(mine),
+                                   GC::opponentTeamIndex, theirs.currentMatchScores,
+                                   PremierLeague::CountedOvers(theirs), GC::WCPointsTable);
   GC::WCLeagueMatchIndex += 1;
   if (mine.currentMatchScores == theirs.currentMatchScores) result = "MATCH  TIED";
   GC::WCTeamWonIndexStr += std::to_string(teamWonIndex) + "$";
