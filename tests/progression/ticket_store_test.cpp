@@ -50,7 +50,7 @@ TEST_F(Store, ShortfallRecommendsTheSmallestPackThatCovers) {
   for (const auto& [need, pack] : cases) EXPECT_EQ(TicketStore::CalculateIndexValue(need), pack) << need;
 }
 
-TEST_F(Store, HelperTexts) {
+TEST_F(Store, DiscountAndPlaceholderTexts) {
   EXPECT_EQ(TicketStore::GetDiscountedPercentage(0), 0);
   EXPECT_EQ(TicketStore::GetDiscountedPercentage(400), 80);
   EXPECT_EQ(TicketStore::GetDiscountedPercentage(50), 34);  // 100 - 66
