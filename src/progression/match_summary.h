@@ -1,0 +1,46 @@
+#pragma once
+// The match summary's rules: its result sentence, the sides' score lines, the best three batsmen and
+// bowlers of a side, and the man of the match. Rankings hold squad indexes, -1 for an empty place.
+
+#include <array>
+#include <string>
+
+#include "progression/match_result.h"
+
+namespace vc {
+
+struct TeamInfo;
+
+using TopThree = std::array<int, 3>;
+
+struct SummaryResult {
+  std::string text;   // "You won the match by 2 runs", "<team> won the match by 1 wicket", "Match Tied"
+  int gameWonBy = 1;  // 0 when the player's team won
+  bool tie = false;
+};
+
+class MatchSummary {
+ public:
+  MatchSummary() = delete;
+
+  static SummaryResult ResultText(const MatchTotals& totals, int totalWickets, const std::string& opponentName);
+  // "150/4 in 19.2 Overs".
+  static std::string GetScore(const TeamInfo& team);
+  // Batsmen with runs, most runs first, fewer balls first at equal runs, the earlier squad place last.
+  static TopThree TopBatsmen(const TeamInfo& team);
+  // Bowlers who bowled, best economy first (two decimals), then more wickets, then more balls.
+  static TopThree TopBowlers(const TeamInfo& team);
+  // "34*(20)" for a batsman, "3-30" for a bowler.
+  static std::string BatsmanLine(const TeamInfo& team, int player);
+  static std::string BowlerLine(const TeamInfo& team, int player);
+  // 3 a wicket and 0.2 a run, truncated; 0 for no player.
+  static int GetPoints(const TeamInfo& team, int player);
+  static int GetManOfTheMatch(const TeamInfo& team);
+  // "Man of the Match: <name> (<team>)", or empty when the deciding side has nobody with a point.
+  static std::string DecideManOfTheMatch(const SummaryResult& result, const TeamInfo& mine, const TeamInfo& theirs);
+
+ private:
+  static bool CompareBestPlayer(const TeamInfo& team, int candidate, int best);
+};
+
+}  // namespace vc
