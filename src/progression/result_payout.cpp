@@ -102,7 +102,9 @@ const MatchPayout::Paid& MatchPayout::Open(const MatchEventCounts& counts, const
   opened_ = true;
   ProtectedPrefs::DeleteKey("perMatchEdgeCount" + std::to_string(ModeNumber(key.mode)));
   paid_.eventCoins = EventCoins(counts) * rewardMultiplier_;
-  paid_.baseEarnings = CoinSystem::BaseEarnings(key).value_or(0) * rewardMultiplier_;
+  paid_.baseEarnings =
+      static_cast<int>(kDifficultyMultiplier * static_cast<float>(CoinSystem::BaseEarnings(key).value_or(0)) *
+                       kOversMultiplier * static_cast<float>(rewardMultiplier_));
   int earned = paid_.eventCoins + paid_.baseEarnings;
   SavePlayerPrefs::SaveUserCoins(earned, 0, earned);
   paid_.doubleCoin = earned * 2;

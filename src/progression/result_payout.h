@@ -33,6 +33,11 @@ NextPage DecidePageToShow(MatchOutcome outcome, const ResultStage& stage, bool m
 
 class MatchPayout {
  public:
+  // The base earnings are weighed by a difficulty and an overs factor, both settings at 0: a match pays its
+  // event coins, and the base-earnings table stays ready for a game that raises them.
+  static constexpr float kDifficultyMultiplier = 0;
+  static constexpr float kOversMultiplier = 0;
+
   struct Paid {
     int eventCoins = 0;  // times the reward factor
     int baseEarnings = 0;

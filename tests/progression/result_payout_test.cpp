@@ -33,21 +33,21 @@ TEST_F(Payout, EventsAndBaseEarningsArePaidOnceAndDoubledOnce) {
   MatchPayout payout;
   const MatchPayout::Paid& paid = payout.Open(counts, {PlayMode::PremierLeague, 0, 0, MatchOutcome::Win});
   EXPECT_EQ(paid.eventCoins, 280);
-  EXPECT_EQ(paid.baseEarnings, 1000);
-  EXPECT_EQ(paid.doubleCoin, 2560);
-  EXPECT_EQ(GC::Coins, 1280);
-  EXPECT_EQ(ProtectedPrefs::GetInt("userEarnedCoins"), 1280);
+  EXPECT_EQ(paid.baseEarnings, 0);  // its factors are 0
+  EXPECT_EQ(paid.doubleCoin, 560);
+  EXPECT_EQ(GC::Coins, 280);
+  EXPECT_EQ(ProtectedPrefs::GetInt("userEarnedCoins"), 280);
   payout.Open(counts, {PlayMode::PremierLeague, 0, 0, MatchOutcome::Win});  // the screen opened again
-  EXPECT_EQ(GC::Coins, 1280);
+  EXPECT_EQ(GC::Coins, 280);
   EXPECT_EQ(ProtectedPrefs::GetInt("totalMatchPlayed"), 1);
   EXPECT_EQ(PlainPrefs::GetInt("total_Match_Played"), 1);
   EXPECT_TRUE(payout.Coin2XReward());
-  EXPECT_EQ(GC::Coins, 2560);
+  EXPECT_EQ(GC::Coins, 560);
   EXPECT_FALSE(payout.Coin2XReward());
-  EXPECT_EQ(GC::Coins, 2560);
+  EXPECT_EQ(GC::Coins, 560);
 
   MatchPayout doubled(2), arcade;
-  EXPECT_EQ(doubled.Open(counts, {PlayMode::QuickPlay, 0, 0, MatchOutcome::Tie}).doubleCoin, 2 * (560 + 100));
+  EXPECT_EQ(doubled.Open(counts, {PlayMode::QuickPlay, 0, 0, MatchOutcome::Tie}).doubleCoin, 2 * 560);
   EXPECT_EQ(arcade.Open({}, {PlayMode::SuperOver, 0, 0, MatchOutcome::Win}).baseEarnings, 0);  // no row
 }
 
@@ -58,7 +58,7 @@ TEST_F(Payout, VariantBonusesAreSpentWithTheirFlags) {
   EXPECT_GE(bonus, 400);
   EXPECT_LE(bonus, 849);
   EXPECT_FALSE(GC::isSelectedMatch);
-  EXPECT_EQ(ProtectedPrefs::GetInt("userEarnedCoins"), 50);  // the bonus is not counted as earned
+  EXPECT_EQ(ProtectedPrefs::GetInt("userEarnedCoins"), 0);  // the bonus is not counted as earned
 }
 
 TEST_F(Payout, WonByLineNamesTheWinnerAndMargin) {
