@@ -64,6 +64,7 @@ struct Switches : SoundToggles {
   std::string calls;
   void bgMusicToggle() override { calls += "music:" + std::to_string(GC::bgMusicVal) + " "; }
   void ambientToggle() override { calls += "ambient:" + std::to_string(GC::ambientVal); }
+  void ButtonClick() override { calls += "click"; }
 };
 
 TEST_F(PlayerPrefs, SettingsAreReadAndApplied) {

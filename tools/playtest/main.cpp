@@ -2,6 +2,7 @@
 //
 //   playtest script [--data-dir D] [--seed S] [--size WxH] FILE|-
 //   playtest ground [--size WxH] DIR
+//   playtest tour [--size WxH] DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -17,9 +18,12 @@
 #include "platform/sdl/window.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
+#include "playtest/tour.h"
 #include "scenes/game.h"
 
 namespace {
+
+int RunCommands(const vc::Options& options, const std::string& text, const std::string& file);
 
 int RunScript(const vc::Options& options, const std::string& file) {
   std::stringstream text;
@@ -33,7 +37,11 @@ int RunScript(const vc::Options& options, const std::string& file) {
     }
     text << in.rdbuf();
   }
-  vc::playtest::ParseResult script = vc::playtest::ParseScript(text.str());
+  return RunCommands(options, text.str(), file);
+}
+
+int RunCommands(const vc::Options& options, const std::string& text, const std::string& file) {
+  vc::playtest::ParseResult script = vc::playtest::ParseScript(text);
   if (!script.error.empty()) {
     std::cerr << "playtest: " << file << ": " << script.error << "\n";
     return 2;
@@ -78,6 +86,10 @@ int main(int argc, char** argv) {
   CLI::App* ground = cli.add_subcommand("ground", "Picture the stadium from each camera and time its frames");
   ground->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   ground->add_option("dir", groundDir, "Folder for the pictures")->required();
+  std::string tourDir;
+  CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
+  tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  tour->add_option("dir", tourDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty() && !vc::ParseSize(size, options.width, options.height)) {
     std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
@@ -95,7 +107,7 @@ int main(int argc, char** argv) {
     }
     scratch = options.dataDir = pattern;
   }
-  int rc = RunScript(options, file);
+  int rc = tour->parsed() ? RunCommands(options, vc::playtest::TourScript(tourDir), "tour") : RunScript(options, file);
   if (!scratch.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(scratch, ec);

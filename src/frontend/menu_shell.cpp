@@ -1,0 +1,22 @@
+#include "frontend/menu_shell.h"
+
+#include "frontend/popups.h"
+#include "frontend/shell.h"
+#include "platform/ui/layout.h"
+
+namespace vc {
+
+void BuildMenuShell(Scene& scene) {
+  GameObject* shell = scene.CreateObject("shell");
+  shell->AddComponent<NavigationBack>();
+  shell->AddComponent<ErrorPopup>();
+  shell->AddComponent<FlagHolder>(std::vector<std::string>{"AU", "KC", "VR", "HH", "SS", "TT"});
+  GameObject* popup = ui::UiLayout::Load("ui/popup", scene);
+  popup->AddComponent<Popups>(ui::WidgetObject(popup, "popupHolder"));
+  GameObject* loading = ui::UiLayout::Load("ui/loading", scene);
+  loading->AddComponent<LoadingPanel>(ui::WidgetObject(loading, "loadingHolder"),
+                                      ui::WidgetObject(loading, "sceneLoadingPanel"),
+                                      ui::WidgetObject(loading, "delayLoadingPanel"));
+}
+
+}  // namespace vc

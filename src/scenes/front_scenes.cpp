@@ -1,0 +1,59 @@
+#include "scenes/front_scenes.h"
+
+#include "frontend/backdrop.h"
+#include "frontend/main_page.h"
+#include "frontend/menu_shell.h"
+#include "frontend/over_selection.h"
+#include "frontend/startup.h"
+#include "platform/core/time.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout.h"
+#include "state/xml_reader.h"
+
+namespace vc {
+namespace {
+
+// Fills the preloader's bar over its wait, so the start never looks stuck.
+class LoadingBar : public Component {
+ public:
+  explicit LoadingBar(ui::Image* bar) : bar_(bar) {}
+
+ protected:
+  void Update() override { bar_->fillAmount = std::min(1.0f, bar_->fillAmount + Time::deltaTime() / 3.0f); }
+
+ private:
+  ui::Image* bar_;
+};
+
+}  // namespace
+
+void BuildAdsGame(Scene& scene) {
+  ui::UiLayout::Load("ui/splash", scene);
+  scene.CreateObject("AdsIntegration")->AddComponent<AdsIntegration>();
+}
+
+void BuildPreloader(Scene& scene) {
+  GameObject* screen = ui::UiLayout::Load("ui/preloader", scene);
+  auto* handler = screen->AddComponent<PreloaderHandler>(ui::WidgetObject(screen, "InstallationPopup"));
+  ui::Widget<ui::Button>(screen, "installOk")->onClick.AddListener([handler] {
+    handler->InstallationOkButtonClicked();
+  });
+  screen->AddComponent<LoadingBar>(ui::Widget<ui::Image>(screen, "loadingBar"));
+}
+
+void BuildMainMenu(Scene& scene) {
+  std::array<GameObject*, 6> backdrops = BuildMenuBackdrop(scene);
+  BuildMenuShell(scene);
+  GameObject* menu = scene.CreateObject("menu");
+  menu->AddComponent<GUIDelta>();
+  menu->AddComponent<LiveEnvHandler>(backdrops);
+  GameObject* overs = ui::UiLayout::Load("ui/overs", scene);
+  std::vector<OverSelection::OverLockItem> locks = {
+      {ui::WidgetObject(overs, "package3Lock"), ui::Widget<ui::Button>(overs, "package3Unlock"), 5, "QPOversLock10"}};
+  overs->AddComponent<OverSelection>(ui::WidgetObject(overs, "oversHolder"), std::move(locks));
+  GameObject* landing = ui::UiLayout::Load("ui/landing", scene);
+  landing->AddComponent<MainPage>(ui::WidgetObject(landing, "landingHolder"));
+}
+
+}  // namespace vc

@@ -1,0 +1,47 @@
+#include "playtest/tour.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace vc::playtest {
+namespace {
+
+// One stop of the tour: what to do to get there, then the picture's name (none for a step without one).
+struct Stop {
+  const char* actions;
+  const char* picture;
+};
+
+// clang-format off
+const std::vector<Stop> kTour = {
+    {"wait 0.5", "splash"},
+    {"wait 2.5", "preloader"},
+    {"wait 1.2", "install-notice"},
+    {"press installOk\nwait 4", "landing"},
+    {"press SM_UnlockBtn\nwait 0.5", "special-locked"},
+    {"press messageClose\npress MP_UnlockBtn\nwait 0.5", "head-to-head-locked"},
+    {"press messageClose\npress coinRewardBtn\nwait 0.3", "coin-reward"},
+    {"press messageClose\npress ticketRewardBtn\nwait 0.3", "ticket-reward"},
+    {"press messageClose\npress leagueUnlockBtn\nwait 0.6", "league-unlocked"},
+    {"press quickPlayBtn\nwait 0.5", "overs"},
+    {"press package1\nwait 0.3", "overs-picked"},
+    {"press package3Unlock\nwait 0.6", "overs-unlocked"},
+    {"key Escape\nwait 0.5", "back-to-landing"},
+    {"press quickPlayBtn\nwait 0.3\npress BackButton\nwait 0.3", nullptr},
+};
+// clang-format on
+
+}  // namespace
+
+std::string TourScript(const std::string& dir) {
+  std::string script;
+  int n = 0;
+  for (const Stop& s : kTour) {
+    script += std::string(s.actions) + "\n";
+    if (s.picture) script += fmt::format("shot {}/{:02}-{}.png\n", dir, ++n, s.picture);
+  }
+  return script;
+}
+
+}  // namespace vc::playtest
