@@ -121,6 +121,7 @@ MainPage::MainPage(GameObject* holder) : holder_(holder) {
   bind("coinRewardBtn", &MainPage::CoinReward);
   bind("ticketRewardBtn", &MainPage::TicketReward);
   bind("storeBtn", &MainPage::OpenStore);
+  Widget<ui::Button>(holder, "storeBtn")->gameObject().SetActive(static_cast<bool>(MenuLinks::openStore));
   Widget<ui::Button>(holder, "messageClose")->onClick.AddListener([this] { messagePanel_->SetActive(false); });
   Widget<ui::Button>(holder, "rateBtn")->gameObject().SetActive(!MenuLinkUrl("rateUs").empty());
   bind("rateBtn", &MainPage::RateUs);
@@ -267,10 +268,34 @@ void MainPage::HandleQuickTypeMatches(QuickPlayVariant) {
   Hideme();
 }
 
-// The league's pages come with the tournaments; until then the menu stays on the landing page.
-void MainPage::OpenPremierLeague() { Log::Warn("the premier league is not in this build"); }
+void MainPage::OpenPremierLeague() {
+  if (LiveEnvHandler::Instance) LiveEnvHandler::Instance->ShowMenu(LiveEnvPanel::WorldCupSelection);
+  GC::matchType = "oneday";
+  GC::PlayModeSelected = PlayMode::PremierLeague;
+  if (GUIDelta* teams = GUIDelta::instance()) teams->GetPremierLeagueTeams(kTeamsResource);
+  bool going = ProtectedPrefs::HasKey("PremierLeague") || ProtectedPrefs::HasKey("PremierLeaguePlayOff") ||
+               !AutoSave::ReadFile().empty();
+  MenuLinks::Call(MenuLinks::loadLeagueSeason);
+  if (going) {
+    Log::Info("League is going on");
+    if (GC::PremierLeagueTournamentStage > 0) return MenuLinks::Call(MenuLinks::openPlayOffPage);
+    return MenuLinks::Call(MenuLinks::openLeaguePage);
+  }
+  Hideme();
+  if (ProtectedPrefs::GetInt("PremierLeagueTeamsSelected", 0) != 0) {
+    Log::Info("Team is already Selected");
+    return MenuLinks::Call(MenuLinks::openLeaguePage);
+  }
+  Log::Info("Team Not Selected");
+  if (OverSelection* overs = OverSelection::instance()) overs->ShowMe();
+}
 
-void MainPage::OpenStore() { Log::Warn("the store is not in this build"); }
+void MainPage::OpenStore() {
+  if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = [this] { ShowMe(); };
+  GC::pageName = "store";
+  MenuLinks::Call(MenuLinks::openStore);
+  Hideme();
+}
 
 void MainPage::GiveCoinReward() {
   Log::Info("100 Coins");

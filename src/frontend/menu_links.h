@@ -12,10 +12,16 @@ namespace vc {
 struct MenuLinks {
   MenuLinks() = delete;
 
-  // The store page: its own back handling, and its coins and tickets tabs.
+  // The store page: opening it, its own back handling, and its coins and tickets tabs.
+  static inline std::function<void()> openStore;
   static inline std::function<void()> storeBack;
   static inline std::function<void()> storeCoinsTab;
   static inline std::function<void()> storeTicketsTab;
+  // The premier league's pages: the season read back from the store with its points table, the league
+  // page and the play-off page.
+  static inline std::function<void()> loadLeagueSeason;
+  static inline std::function<void()> openLeaguePage;
+  static inline std::function<void()> openPlayOffPage;
   // The tournament-reset popup's answers.
   static inline std::function<void()> resetTournamentYes;
   static inline std::function<void()> resetTournamentNo;
