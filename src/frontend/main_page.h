@@ -18,8 +18,14 @@ class RectTransform;
 enum class QuickPlayVariant { standard, special, multiplayer };
 
 // The six backdrops of the menu scene; exactly one is shown at a time.
-enum class LiveEnvPanel { LiveMenu, QuickSelection, SpecialQuickSelection, MultiplayerQuickSelection,
-                          WorldCupSelection, TeamToss };
+enum class LiveEnvPanel {
+  LiveMenu,
+  QuickSelection,
+  SpecialQuickSelection,
+  MultiplayerQuickSelection,
+  WorldCupSelection,
+  TeamToss
+};
 
 class LiveEnvHandler : public Component {
  public:

@@ -17,13 +17,13 @@ class Label;
 enum class PopupAction {
   none,
   close,
-  quitGame,          // MainPage::GameExit
-  closeExit,         // close, then MainPage::CloseExitPopup
-  getMore,           // to the store, on the tab the shortfall names
-  cancelShortfall,   // close; in the menu the store page stays
-  resetYes,          // the tournament-reset popup's answers
+  quitGame,         // MainPage::GameExit
+  closeExit,        // close, then MainPage::CloseExitPopup
+  getMore,          // to the store, on the tab the shortfall names
+  cancelShortfall,  // close; in the menu the store page stays
+  resetYes,         // the tournament-reset popup's answers
   resetNo,
-  closeToStore,      // close, then the page is the store
+  closeToStore,  // close, then the page is the store
 };
 
 // One row of the table. A null text leaves the label as it was; `unchanged` leaves a button's visibility.

@@ -15,6 +15,12 @@ namespace vc::test {
 FrontendTest::FrontendTest() {
   Screen::Set(1280, 720);
   Screen::SetSafeArea({0, 0, 1280, 720});
+  Restart();
+  RegisterScenes(engine.scenes());
+}
+
+void FrontendTest::Restart() {
+  engine.scenes().UnloadAll();
   ProtectedPrefs::DeleteAll();
   PlainPrefs::DeleteAll();
   GameController::sndController = nullptr;
@@ -24,7 +30,6 @@ FrontendTest::FrontendTest() {
   GameController::Coins = GameController::tickets = GameController::earnedCoins = 0;
   AdsIntegration::created = false;
   LiveEnvHandler::Instance = nullptr;
-  RegisterScenes(engine.scenes());
 }
 
 FrontendTest::~FrontendTest() {

@@ -29,6 +29,8 @@ class FrontendTest : public ::testing::Test {
   std::string TextOf(const std::string& name);
   // Starts the game at its first scene, as the program does.
   void Boot();
+  // Drops every scene and both stores, as a new installation.
+  void Restart();
   // Boots and plays to the landing page of the menu (the notice answered when it shows).
   void ToLanding();
 
