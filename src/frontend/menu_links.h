@@ -22,6 +22,9 @@ struct MenuLinks {
   static inline std::function<void()> loadLeagueSeason;
   static inline std::function<void()> openLeaguePage;
   static inline std::function<void()> openPlayOffPage;
+  // The match's pause screen, shown again when the settings opened from it close, and the match let go on.
+  static inline std::function<void()> showPauseMenu;
+  static inline std::function<void()> againToPauseScreen;
   // The tournament-reset popup's answers.
   static inline std::function<void()> resetTournamentYes;
   static inline std::function<void()> resetTournamentNo;

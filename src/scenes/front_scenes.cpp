@@ -4,6 +4,7 @@
 #include "frontend/main_page.h"
 #include "frontend/menu_shell.h"
 #include "frontend/over_selection.h"
+#include "frontend/settings_panel.h"
 #include "frontend/startup.h"
 #include "platform/core/time.h"
 #include "platform/ui/controls.h"
@@ -52,8 +53,11 @@ void BuildMainMenu(Scene& scene) {
   std::vector<OverSelection::OverLockItem> locks = {
       {ui::WidgetObject(overs, "package3Lock"), ui::Widget<ui::Button>(overs, "package3Unlock"), 5, "QPOversLock10"}};
   overs->AddComponent<OverSelection>(ui::WidgetObject(overs, "oversHolder"), std::move(locks));
+  GameObject* settings = ui::UiLayout::Load("ui/settings", scene);
+  auto* panel = settings->AddComponent<SettingsPanel>(ui::WidgetObject(settings, "settingsHolder"));
   GameObject* landing = ui::UiLayout::Load("ui/landing", scene);
   landing->AddComponent<MainPage>(ui::WidgetObject(landing, "landingHolder"));
+  ui::Widget<ui::Button>(landing, "settingsBtn")->onClick.AddListener([panel] { panel->showMe(); });
 }
 
 }  // namespace vc

@@ -45,6 +45,9 @@ class SoundToggles {
   virtual void ambientToggle() = 0;
   // The click of a control the player let go of.
   virtual void ButtonClick() = 0;
+  // Apply GameController::menuBgVolume and sfxVolume.
+  virtual void updateBGMVolume() = 0;
+  virtual void updateSFXVolume() = 0;
 };
 
 class GameController {

@@ -65,6 +65,8 @@ struct Switches : SoundToggles {
   void bgMusicToggle() override { calls += "music:" + std::to_string(GC::bgMusicVal) + " "; }
   void ambientToggle() override { calls += "ambient:" + std::to_string(GC::ambientVal); }
   void ButtonClick() override { calls += "click"; }
+  void updateBGMVolume() override { calls += "music volume"; }
+  void updateSFXVolume() override { calls += "effects volume"; }
 };
 
 TEST_F(PlayerPrefs, SettingsAreReadAndApplied) {

@@ -28,6 +28,9 @@ const std::vector<Stop> kTour = {
     {"press package1\nwait 0.3", "overs-picked"},
     {"press package3Unlock\nwait 0.6", "overs-unlocked"},
     {"key Escape\nwait 0.5", "back-to-landing"},
+    {"press settingsBtn\nwait 0.3", "settings"},
+    {"press musicSwitch\npress quality0\nwait 0.3", "settings-changed"},
+    {"key Escape\nwait 0.3\npress settingsBtn\nwait 0.2\npress settingsBack\nwait 0.3", nullptr},
     {"press quickPlayBtn\nwait 0.3\npress BackButton\nwait 0.3", nullptr},
 };
 // clang-format on
