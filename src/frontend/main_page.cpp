@@ -148,6 +148,7 @@ void MainPage::ShowMe() {
   if (LiveEnvHandler::Instance) LiveEnvHandler::Instance->HandleLiveMenu();
   if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = [] {};  // the back key stays here
   if (OverSelection* overs = OverSelection::instance()) overs->HideMe();
+  if (TeamSelection* teams = TeamSelection::instance()) teams->HideMe();
   messagePanel_->SetActive(false);
   GC::pageName = "landingPage";
   GC::screenToDisplay = "landingPage";

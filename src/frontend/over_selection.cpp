@@ -6,6 +6,7 @@
 #include "frontend/main_page.h"
 #include "frontend/menu_links.h"
 #include "frontend/shell.h"
+#include "frontend/team_selection.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/store/prefs.h"
@@ -146,9 +147,9 @@ void OverSelection::SelectOver(int oversIndex) {
   next_->gameObject().SetActive(true);
 }
 
-// Team selection follows here once it is in; until then the road stops on this screen.
 void OverSelection::Next() {
-  Log::Warn("team selection is not in this build");
+  if (TeamSelection* teams = TeamSelection::instance()) teams->ShowMe();
+  HideMe();
   if (GC::oversSelectedIndex == 0) MenuLinks::Call(MenuLinks::showInterstitial);
 }
 

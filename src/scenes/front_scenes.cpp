@@ -6,6 +6,7 @@
 #include "frontend/over_selection.h"
 #include "frontend/settings_panel.h"
 #include "frontend/startup.h"
+#include "frontend/team_selection.h"
 #include "platform/core/time.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
@@ -53,6 +54,8 @@ void BuildMainMenu(Scene& scene) {
   std::vector<OverSelection::OverLockItem> locks = {
       {ui::WidgetObject(overs, "package3Lock"), ui::Widget<ui::Button>(overs, "package3Unlock"), 5, "QPOversLock10"}};
   overs->AddComponent<OverSelection>(ui::WidgetObject(overs, "oversHolder"), std::move(locks));
+  GameObject* teams = ui::UiLayout::Load("ui/teams", scene);
+  teams->AddComponent<TeamSelection>(ui::WidgetObject(teams, "teamsHolder"));
   GameObject* settings = ui::UiLayout::Load("ui/settings", scene);
   auto* panel = settings->AddComponent<SettingsPanel>(ui::WidgetObject(settings, "settingsHolder"));
   GameObject* landing = ui::UiLayout::Load("ui/landing", scene);
