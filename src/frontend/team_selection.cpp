@@ -8,6 +8,7 @@
 #include "frontend/main_page.h"
 #include "frontend/menu_links.h"
 #include "frontend/over_selection.h"
+#include "frontend/playing_xi.h"
 #include "frontend/shell.h"
 #include "platform/app/resources.h"
 #include "platform/core/log.h"
@@ -293,12 +294,9 @@ Routine TeamSelection::CountFees(float duration) {
   co_await WaitForSeconds(2);
 }
 
-// The playing eleven follows here once it is in; the premier league goes on to its league page.
 void TeamSelection::Next() {
-  if (GC::PlayModeSelected == PlayMode::QuickPlay) {
-    SetTeams();
-    return Log::Warn("the playing eleven is not in this build");
-  }
+  if (GC::PlayModeSelected == PlayMode::QuickPlay)
+    if (PlayingXI* eleven = PlayingXI::instance()) eleven->ShowMe();
   if (GC::PlayModeSelected == PlayMode::PremierLeague) {
     MenuLinks::Call(MenuLinks::openLeaguePage);
     ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);

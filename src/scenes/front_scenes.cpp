@@ -6,6 +6,9 @@
 #include "frontend/over_selection.h"
 #include "frontend/settings_panel.h"
 #include "frontend/startup.h"
+#include "frontend/coin.h"
+#include "frontend/playing_xi.h"
+#include "frontend/toss_page.h"
 #include "frontend/team_selection.h"
 #include "platform/core/time.h"
 #include "platform/ui/controls.h"
@@ -56,6 +59,11 @@ void BuildMainMenu(Scene& scene) {
   overs->AddComponent<OverSelection>(ui::WidgetObject(overs, "oversHolder"), std::move(locks));
   GameObject* teams = ui::UiLayout::Load("ui/teams", scene);
   teams->AddComponent<TeamSelection>(ui::WidgetObject(teams, "teamsHolder"));
+  GameObject* eleven = ui::UiLayout::Load("ui/playingxi", scene);
+  eleven->AddComponent<PlayingXI>(ui::WidgetObject(eleven, "xiHolder"));
+  GameObject* toss = ui::UiLayout::Load("ui/toss", scene);
+  GameObject* coin = BuildCoin(scene, &backdrops[static_cast<int>(LiveEnvPanel::TeamToss)]->transform());
+  toss->AddComponent<TossPage>(ui::WidgetObject(toss, "tossHolder"), coin);
   GameObject* settings = ui::UiLayout::Load("ui/settings", scene);
   auto* panel = settings->AddComponent<SettingsPanel>(ui::WidgetObject(settings, "settingsHolder"));
   GameObject* landing = ui::UiLayout::Load("ui/landing", scene);

@@ -6,7 +6,7 @@
 
 namespace vc::playtest {
 
-// The script of the tour, saving DIR/<nn>-<screen>.png.
-std::string TourScript(const std::string& dir);
+// The script of the tour on a screen of width x height pixels, saving DIR/<nn>-<screen>.png.
+std::string TourScript(const std::string& dir, int width, int height);
 
 }  // namespace vc::playtest
