@@ -41,7 +41,8 @@ void Face(Builder& b, float y, bool heads) {
   for (int r = 0; r < 4; ++r)
     for (int i = 0; i < kSides; ++i) {
       uint32_t a = b.Vertex(Round(rings[r], i, y), n, colors[r]), c = b.Vertex(Round(rings[r], i + 1, y), n, colors[r]);
-      uint32_t d = b.Vertex(Round(rings[r + 1], i, y), n, colors[r]), e = b.Vertex(Round(rings[r + 1], i + 1, y), n, colors[r]);
+      uint32_t d = b.Vertex(Round(rings[r + 1], i, y), n, colors[r]),
+               e = b.Vertex(Round(rings[r + 1], i + 1, y), n, colors[r]);
       b.Tri(a, d, c, !flip);
       b.Tri(c, d, e, !flip);
     }
@@ -52,7 +53,8 @@ MeshPtr CoinMesh() {
   Builder b{*mesh};
   for (int i = 0; i < kSides; ++i) {
     Vec3 n0 = glm::normalize(Round(1, i, 0)), n1 = glm::normalize(Round(1, i + 1, 0));
-    uint32_t a = b.Vertex(Round(kRadius, i, -kThick), n0, kDeep), c = b.Vertex(Round(kRadius, i + 1, -kThick), n1, kDeep);
+    uint32_t a = b.Vertex(Round(kRadius, i, -kThick), n0, kDeep),
+             c = b.Vertex(Round(kRadius, i + 1, -kThick), n1, kDeep);
     uint32_t d = b.Vertex(Round(kRadius, i, kThick), n0, kDeep), e = b.Vertex(Round(kRadius, i + 1, kThick), n1, kDeep);
     b.Tri(a, d, c, false);
     b.Tri(c, d, e, false);

@@ -8,6 +8,7 @@
 #include "frontend/popups.h"
 #include "frontend/shell.h"
 #include "frontend/team_selection.h"
+#include "frontend/toss_page.h"
 #include "platform/app/services.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
@@ -127,13 +128,17 @@ MainPage::MainPage(GameObject* holder) : holder_(holder) {
   bind("rateBtn", &MainPage::RateUs);
 }
 
+// The page the menu was entered for ("REPLAY", "NEXT MATCH") opens once the landing page has started.
 void MainPage::Start() {
+  std::string entered = GC::screenToDisplay;
   MenuLinks::Call(MenuLinks::showSmallBanner);
   ShowMe();
   ProtectedPrefs::SetInt(GC::TicketsKey, GC::tickets);
   ProtectedPrefs::SetInt(GC::CoinsKey, GC::Coins);
   ResetDetails();
   MenuLinks::Call(MenuLinks::showStaticInterstitial);
+  GC::screenToDisplay = entered;
+  DirectLink();
 }
 
 void MainPage::ShowMe() {
@@ -362,6 +367,14 @@ void MainPage::DirectLink() {
   const std::string& screen = GC::screenToDisplay;
   if (screen == "landingPage") return ShowMe();
   if (screen == "quickPlay") return QuickPlay();
+  if (screen == "PremierLeague") return MenuLinks::Call(MenuLinks::openLeaguePage);
+  if (screen == "PremierLeaguefixtures") return MenuLinks::Call(MenuLinks::openPlayOffPage);
+  if (screen == "TossPage") {
+    Time::SetTimeScale(1);
+    Hideme();
+    if (TossPage* toss = TossPage::instance()) toss->showMeDelay();
+    return;
+  }
   if (screen == "CTLevels") GC::PlayModeSelected = PlayMode::SuperChase;
   if (screen == "SOLevels") GC::PlayModeSelected = PlayMode::SuperOver;
 }

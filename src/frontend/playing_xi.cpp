@@ -200,8 +200,8 @@ void PlayingXI::ConfigureGameBeforeToss() {
   HideMe();
   if (MainPage* page = MainPage::instance()) page->Hideme();
   GC::pageName.clear();
-  bool mineBats = (GC::currentInnings == 0 && GC::meFirstBatting == 1) ||
-                  (GC::currentInnings != 0 && GC::meFirstBatting != 1);
+  bool mineBats =
+      (GC::currentInnings == 0 && GC::meFirstBatting == 1) || (GC::currentInnings != 0 && GC::meFirstBatting != 1);
   GC::BattingTeamIndex = mineBats ? GC::myTeamIndex : GC::opponentTeamIndex;
   GC::BowlingTeamIndex = mineBats ? GC::opponentTeamIndex : GC::myTeamIndex;
   SavePlayerPrefs::SetTeamList();
@@ -219,7 +219,9 @@ void PlayingXI::GoNextPage() {
   if (LoadingPanel* loading = LoadingPanel::instance()) loading->ShowSceneLoading("Stadium");
 }
 
+// Leaving also stops the head-to-head countdown, which would otherwise go on to the toss from a hidden page.
 void PlayingXI::Back() {
+  StopRoutine("HandleMultiplayerPIX");
   if (GC::PlayModeSelected == PlayMode::QuickPlay || GC::PlayModeSelected == PlayMode::TestMatch) {
     if (TeamSelection* teams = TeamSelection::instance()) teams->ShowMe();
   } else if (GC::PlayModeSelected == PlayMode::PremierLeague) {

@@ -26,7 +26,7 @@ namespace {
 using GC = GameController;
 
 // The coin's poses in front of the toss view's camera.
-const Vec3 kRest{0, -0.34f, 1.9f}, kLifted{0, -0.1f, 1.9f}, kLanded{0, -0.3f, 1.75f};
+const Vec3 kRest{0, -0.26f, 1.9f}, kLifted{0, -0.06f, 1.9f}, kLanded{0, -0.2f, 1.9f};
 
 std::string Upper(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -34,7 +34,8 @@ std::string Upper(std::string s) {
 }
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
 }
 
 const char* OversKeyOf(PlayMode mode) {
@@ -205,10 +206,12 @@ void TossPage::Answer(const std::string& call, int batFirst) {
 void TossPage::showResult() {
   coinStatus = CoinFace(Engine::current().playRandom().Range(0, 100));
   float roll = coinStatus == "heads" ? 180 : 0;
-  Invoke([this, roll] {
-    Tweens::RotateLocal(coin_->transform(), {25, 0, roll}, 0.01f);
-    Invoke("Transistion", 0.01f);
-  }, 0.2f);
+  Invoke(
+      [this, roll] {
+        Tweens::RotateLocal(coin_->transform(), {25, 0, roll}, 0.01f);
+        Invoke("Transistion", 0.01f);
+      },
+      0.2f);
 }
 
 // The coin spins up and comes down on its face over 1.5 s.
@@ -242,8 +245,7 @@ void TossPage::CoinShow() {
     bool computerBats = ComputerBats(Engine::current().playRandom().Range(0, 4));
     GC::meFirstBatting = computerBats ? 0 : 1;
     display2_->text = " " + GC::TeamList[GC::opponentTeamIndex].abbrevation + " ";
-    display1_->text =
-        ReplaceText("# HAVE WON THE TOSS,AND ELECTED TO $ FIRST", "", computerBats ? "BAT" : "BOWL");
+    display1_->text = ReplaceText("# HAVE WON THE TOSS,AND ELECTED TO $ FIRST", "", computerBats ? "BAT" : "BOWL");
   }
   title_->text = won ? "TOSS WON!" : "TOSS LOST";
   tossInfo_->SetActive(true);

@@ -27,6 +27,7 @@ void FrontendTest::Restart() {
   GameController::PlayModeSelected = PlayMode::QuickPlay;
   GameController::pageName.clear();
   GameController::PopupName.clear();
+  GameController::screenToDisplay = "landingPage";
   GameController::Coins = GameController::tickets = GameController::earnedCoins = 0;
   AdsIntegration::created = false;
   LiveEnvHandler::Instance = nullptr;

@@ -94,18 +94,18 @@ TEST_F(Teams, TheSearchRollsOpponentsThenChargesTheFeeOnce) {
   EXPECT_EQ(TextOf("totalFeeText"), "500");
   Wait(2.5f);
   EXPECT_FALSE(teams->searching());
+  EXPECT_EQ(GC::pageName, "playingxi") << "the playing eleven follows";
   EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 500);
 }
 
 TEST_F(Teams, ASecondSearchNeedsTheFeeAgain) {
   Open("MP_Btn", 700);
   Press("NextBtn");
-  Wait(teams->searchSeconds + 4);
+  Wait(teams->searchSeconds + 3.2f);
   ASSERT_EQ(ProtectedPrefs::GetInt("userCoins"), 200);
-  teams->Back();
-  GC::PlayModeSelected = PlayMode::QuickPlay;
-  teams->ShowMe();
-  engine.Tick();
+  ASSERT_EQ(GC::pageName, "playingxi");
+  Back();  // the countdown stops and team selection opens again
+  Wait(0.3f);
   Press("NextBtn");
   EXPECT_FALSE(teams->searching()) << "200 coins do not cover a second fee";
   EXPECT_EQ(TextOf("teamsMessage"), "You Dont have sufficient coins Right now.");

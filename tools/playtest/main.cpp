@@ -107,7 +107,9 @@ int main(int argc, char** argv) {
     }
     scratch = options.dataDir = pattern;
   }
-  int rc = tour->parsed() ? RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour") : RunScript(options, file);
+  int rc = tour->parsed()
+               ? RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour")
+               : RunScript(options, file);
   if (!scratch.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(scratch, ec);
