@@ -216,21 +216,22 @@ void TossPage::showResult() {
 
 // The coin spins up and comes down on its face over 1.5 s.
 void TossPage::Transistion() {
-  outcome_->text = coinStatus == "heads" ? "HEADS" : "TAILS";
   float roll = coinStatus == "heads" ? 180 : 0;
   Transform& coin = coin_->transform();
   Vec3 from = coin.localPosition();
   Tweens::Value(*coin_, 0, 1, 1.5f, [&coin, from](float t) {
     Vec3 p = from + (kLanded - from) * t;
-    p.y += 0.6f * 4 * t * (1 - t);
+    p.y += 0.35f * 4 * t * (1 - t);
     coin.SetLocalPosition(p);
   });
   Tweens::RotateLocal(coin, {11430, 0, roll}, 1.5f, RotateMode::fastBeyond360);
   Invoke("CoinShow", 2);
 }
 
+// The face is told once the coin has landed.
 void TossPage::CoinShow() {
   GC::pageName = "toss";
+  outcome_->text = coinStatus == "heads" ? "HEADS" : "TAILS";
   bool won = userSelectedTo == coinStatus;
   if (won) {
     display1_->text = "YOU HAVE WON THE TOSS, CHOOSE TO...";
