@@ -33,8 +33,6 @@ struct MenuLinks {
   static inline std::function<void()> showStaticInterstitial;
   static inline std::function<void()> showRewarded;
   static inline std::function<void()> showInterstitial;
-  // The entry-fee popup of the paid modes, opened by the playing eleven.
-  static inline std::function<void()> showEntryFee;
 
   // Calls `link` when it is set.
   static void Call(const std::function<void()>& link) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "frontend/entry_fee.h"
 #include "frontend/main_page.h"
 #include "frontend/menu_links.h"
 #include "frontend/shell.h"
@@ -10,6 +11,7 @@
 #include "frontend/toss_page.h"
 #include "platform/app/resources.h"
 #include "platform/core/log.h"
+#include "platform/store/prefs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -179,19 +181,48 @@ void PlayingXI::ShowError(int id) {
   if (ErrorPopup* popup = ErrorPopup::instance()) popup->showMe(std::string(ElevenMessage(id)));
 }
 
-// Quick play and the Test match go on at once; the tournaments' and challenges' entry fee comes with the
-// fee popup.
+// Quick play, the Test match and the play-offs go on at once; the other paid modes confirm their fee.
 void PlayingXI::OnContinueButtonClicked() {
   PlayMode mode = GC::PlayModeSelected;
   if (mode == PlayMode::QuickPlay || mode == PlayMode::TestMatch) return Continue();
   if (mode == PlayMode::PremierLeague && GC::PremierLeagueTournamentStage > 0) return Continue();
   if (mode == PlayMode::WorldCup && GC::WCTournamentStage > 0) return Continue();
-  if (mode != PlayMode::Multiplayer) MenuLinks::Call(MenuLinks::showEntryFee);
+  if (mode != PlayMode::Multiplayer)
+    if (EntryFeeConfirmation* fee = EntryFeeConfirmation::instance()) fee->ShowMe();
 }
 
+namespace {
+bool ChargesFee() {
+  PlayMode mode = GC::PlayModeSelected;
+  if (mode == PlayMode::PremierLeague) return GC::PremierLeagueTournamentStage == 0;
+  if (mode == PlayMode::WorldCup) return GC::WCTournamentStage == 0;
+  return mode == PlayMode::T20Tournament;
+}
+}  // namespace
+
 void PlayingXI::Continue() {
+  if (ChargesFee()) MakePayment(ModeNumber(GC::PlayModeSelected));
+  if (GC::PlayModeSelected == PlayMode::TestMatch) {
+    int fee = PaymentProcess::GenerateAmount();
+    SavePlayerPrefs::SaveUserTickets(-fee, fee, 0);
+    ProtectedPrefs::SetInt("7Refund", fee);
+  }
   GC::GameStartsFromSave = false;
   ConfigureGameBeforeToss();
+}
+
+void PlayingXI::MakePayment(int index) {
+  static const char* const kPaidKey[] = {"QPPaid", "T20Paid", "PremierLeaguePaid", "WCPaid"};
+  int fee = PaymentProcess::GenerateAmount();
+  SavePlayerPrefs::SaveUserTickets(-fee, fee, 0);
+  if (index < 0 || index > 3) return;
+  ProtectedPrefs::SetInt(kPaidKey[index], 1);
+  if (index >= 1) ProtectedPrefs::SetInt(std::to_string(index) + "Refund", fee);
+}
+
+void PlayingXI::CloseEntryFeePopup() {
+  if (EntryFeeConfirmation* fee = EntryFeeConfirmation::instance()) fee->HideMe();
+  GC::pageName = "squads";
 }
 
 void PlayingXI::ConfigureGameBeforeToss() {
@@ -199,6 +230,7 @@ void PlayingXI::ConfigureGameBeforeToss() {
   if (LoadingPanel* loading = LoadingPanel::instance()) loading->ShowLoadingDelay();
   HideMe();
   if (MainPage* page = MainPage::instance()) page->Hideme();
+  if (EntryFeeConfirmation* fee = EntryFeeConfirmation::instance()) fee->holder()->SetActive(false);
   GC::pageName.clear();
   bool mineBats =
       (GC::currentInnings == 0 && GC::meFirstBatting == 1) || (GC::currentInnings != 0 && GC::meFirstBatting != 1);

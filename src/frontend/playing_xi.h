@@ -42,6 +42,9 @@ class PlayingXI : public GenericSingleton<PlayingXI> {
   void ShowError(int id);
   void OnContinueButtonClicked();
   void Continue();
+  void CloseEntryFeePopup();
+  // Charges the fee of play mode `index` in tickets and marks the mode paid.
+  static void MakePayment(int index);
 
  protected:
   void Start() override { HideMe(); }

@@ -298,7 +298,9 @@ void TeamSelection::Next() {
   if (GC::PlayModeSelected == PlayMode::QuickPlay)
     if (PlayingXI* eleven = PlayingXI::instance()) eleven->ShowMe();
   if (GC::PlayModeSelected == PlayMode::PremierLeague) {
-    MenuLinks::Call(MenuLinks::openLeaguePage);
+    // Until the league's pages are in, the road stops here rather than leave no screen shown.
+    if (!MenuLinks::openLeaguePage) return Log::Warn("the league page is not in this build");
+    MenuLinks::openLeaguePage();
     ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
   }
   GC::GameStartsFromSave = false;

@@ -2,6 +2,7 @@
 
 #include "frontend/backdrop.h"
 #include "frontend/coin.h"
+#include "frontend/entry_fee.h"
 #include "frontend/main_page.h"
 #include "frontend/menu_shell.h"
 #include "frontend/over_selection.h"
@@ -61,6 +62,8 @@ void BuildMainMenu(Scene& scene) {
   teams->AddComponent<TeamSelection>(ui::WidgetObject(teams, "teamsHolder"));
   GameObject* eleven = ui::UiLayout::Load("ui/playingxi", scene);
   eleven->AddComponent<PlayingXI>(ui::WidgetObject(eleven, "xiHolder"));
+  GameObject* fee = ui::UiLayout::Load("ui/entryfee", scene);
+  fee->AddComponent<EntryFeeConfirmation>(ui::WidgetObject(fee, "feeHolder"));
   GameObject* toss = ui::UiLayout::Load("ui/toss", scene);
   GameObject* coin = BuildCoin(scene, &backdrops[static_cast<int>(LiveEnvPanel::TeamToss)]->transform());
   toss->AddComponent<TossPage>(ui::WidgetObject(toss, "tossHolder"), coin);
