@@ -12,7 +12,7 @@
 namespace vc::test {
 
 class FrontendTest : public ::testing::Test {
- protected:
+ public:
   FrontendTest();
   ~FrontendTest() override;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/playing_xi.h"
+#include "frontend/team_selection.h"
 #include "frontend/toss_page.h"
 #include "frontend_fixture.h"
 #include "platform/input/input.h"
@@ -96,6 +97,21 @@ class Road : public FrontendTest {
   }
 };
 
+// Calls the toss, then bats when it is won or goes on when it is lost.
+void CallAndGoOn(FrontendTest& t) {
+  t.Press("BowlButton");  // tails
+  t.Wait(2.4f);
+  TossPage* toss = TossPage::instance();
+  ASSERT_NE(toss, nullptr);
+  if (toss->coinStatus == "tail") {
+    t.Press("BatButton");  // now "BAT"
+    EXPECT_EQ(GC::meFirstBatting, 1);
+  } else {
+    EXPECT_EQ(t.TextOf("Tittle"), "TOSS LOST");
+    t.Press("continueButton");
+  }
+}
+
 TEST_F(Road, ANewPlayerReachesTheMatchByTapsAndASwipe) {
   ToLanding();
   Press("quickPlayBtn");
@@ -109,23 +125,39 @@ TEST_F(Road, ANewPlayerReachesTheMatchByTapsAndASwipe) {
   EXPECT_TRUE(AutoSave::ReadFile().empty());
   SwipeUp();
   Wait(0.6f);
-  Press("BowlButton");  // tails
-  Wait(2.4f);
-  TossPage* toss = TossPage::instance();
-  ASSERT_NE(toss, nullptr);
-  if (toss->coinStatus == "tail") {
-    Press("BatButton");  // now "BAT"
-    EXPECT_EQ(GC::meFirstBatting, 1);
-  } else {
-    EXPECT_EQ(TextOf("Tittle"), "TOSS LOST");
-    Press("continueButton");
-  }
+  CallAndGoOn(*this);
   EXPECT_EQ(GC::oversSelectedIndex, 1);
   EXPECT_TRUE(GC::SceneIsLoading);
   Wait(3.1f);
   EXPECT_EQ(SceneName(), "Stadium");
   EXPECT_EQ(ProtectedPrefs::GetString("ETM"), "0|1");
   EXPECT_EQ(ProtectedPrefs::GetString("exdiff"), "easy");
+}
+
+TEST_F(Road, TheUnlockedVariantsReachTheMatchToo) {
+  for (const char* variant : {"SM_Btn", "MP_Btn"}) {
+    bool headToHead = std::string(variant) == "MP_Btn";
+    PlainPrefs::SetFloat("is_SM_Unlock", 1);
+    PlainPrefs::SetFloat("is_MP_Unlock", 1);
+    ToLanding();
+    Press(variant);
+    Press("package1");
+    Press("NextButton");
+    Press("NextBtn");
+    if (headToHead) Wait(TeamSelection::instance()->searchSeconds + 3.3f + 5);  // search, fee, countdown
+    if (!headToHead) Press("xiNext");
+    Wait(1.6f);
+    ASSERT_EQ(GC::pageName, "toss") << variant;
+    SwipeUp();
+    Wait(0.6f);
+    CallAndGoOn(*this);
+    Wait(3.1f);
+    EXPECT_EQ(SceneName(), "Stadium") << variant;
+    EXPECT_EQ(GC::isSelectedMatch, !headToHead);
+    EXPECT_EQ(GC::isMultiplayerMatch, headToHead);
+    EXPECT_EQ(ProtectedPrefs::GetString("exdiff"), headToHead ? "hard" : "medium");
+    Restart();
+  }
 }
 
 TEST_F(Road, ASidewaysSwipeDoesNotThrowTheCoin) {
