@@ -194,7 +194,10 @@ void TeamSelection::DressBackdrop() {
   }
 }
 
+// The match scene reads the league's difficulty from "premierleaguediff", which must therefore be written.
 void TeamSelection::SetDifficulty() {
+  if (GC::PlayModeSelected == PlayMode::PremierLeague)
+    ProtectedPrefs::SetString("premierleaguediff", DifficultyName(GC::difficultyMode));
   if (GC::PlayModeSelected != PlayMode::QuickPlay) return;
   if (GC::difficultyMode == DifficultyMode::easy)
     difficulty_.SetEasyMode();

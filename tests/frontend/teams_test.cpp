@@ -126,3 +126,25 @@ TEST_F(Teams, BackReturnsToTheOversByButtonAndByKey) {
 
 }  // namespace
 }  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+TEST_F(Teams, TheLeagueStoresItsDifficultyAndChoosesOnlyTheTeam) {
+  PlainPrefs::SetFloat("isluagueUnlock", 1);
+  ToLanding();
+  Press("leagueBtn");
+  Press("package2");
+  EXPECT_EQ(ProtectedPrefs::GetInt("PremierLeagueOvers"), 3);
+  Press("NextButton");
+  EXPECT_EQ(ProtectedPrefs::GetString("premierleaguediff"), "medium");
+  EXPECT_FALSE(Shown("oppRight")) << "the league has no opponent to pick";
+  GC::myTeamIndex = 5;
+  Press("myRight");
+  EXPECT_EQ(GC::myTeamIndex, 0) << "it wraps at the end";
+  Press("myLeft");
+  EXPECT_EQ(GC::myTeamIndex, 5);
+}
+
+}  // namespace
+}  // namespace vc::test
