@@ -12,6 +12,7 @@
 #include "frontend/team_selection.h"
 #include "frontend/toss_page.h"
 #include "platform/core/time.h"
+#include "platform/render/camera.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
@@ -32,14 +33,24 @@ class LoadingBar : public Component {
   ui::Image* bar_;
 };
 
+// The start-up screens draw over a plain navy picture.
+void AddPlainCamera(Scene& scene) {
+  auto* camera = scene.CreateObject("camera")->AddComponent<Camera>();
+  camera->clearFlags = CameraClear::solidColor;
+  camera->backgroundColor = {0.024f, 0.05f, 0.12f, 1};
+  camera->cullingMask = 0;
+}
+
 }  // namespace
 
 void BuildAdsGame(Scene& scene) {
+  AddPlainCamera(scene);
   ui::UiLayout::Load("ui/splash", scene);
   scene.CreateObject("AdsIntegration")->AddComponent<AdsIntegration>();
 }
 
 void BuildPreloader(Scene& scene) {
+  AddPlainCamera(scene);
   GameObject* screen = ui::UiLayout::Load("ui/preloader", scene);
   auto* handler = screen->AddComponent<PreloaderHandler>(ui::WidgetObject(screen, "InstallationPopup"));
   ui::Widget<ui::Button>(screen, "installOk")->onClick.AddListener([handler] {
