@@ -59,8 +59,8 @@ MeshPtr CoinMesh() {
     b.Tri(a, d, c, false);
     b.Tri(c, d, e, false);
   }
-  Face(b, kThick, false);
-  Face(b, -kThick, true);
+  Face(b, kThick, true);
+  Face(b, -kThick, false);
   mesh->RecalculateBounds();
   return mesh;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The toss coin: a gold disc with a crowned face (heads, on its -y side) and a plain one (tails, +y), in
+// The toss coin: a gold disc with a dark-centred face (heads, on its +y side) and a pale one (tails, -y), in
 // front of the toss view of the menu backdrop.
 
 #include "platform/core/scene.h"
