@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -63,7 +64,10 @@ Popups::Popups(GameObject* holder)
     : holder_(holder),
       title_(ui::Widget<ui::Label>(holder, "title")),
       content_(ui::Widget<ui::Label>(holder, "content")),
-      buttons_{ui::Widget<ui::Button>(holder, "button1"), ui::Widget<ui::Button>(holder, "button2")} {}
+      buttons_{ui::Widget<ui::Button>(holder, "button1"), ui::Widget<ui::Button>(holder, "button2")} {
+  for (int i = 0; i < 2; ++i)
+    homeX_[i] = buttons_[i]->gameObject().GetComponent<ui::RectTransform>()->anchoredPosition().x;
+}
 
 void Popups::Start() { holder_->SetActive(false); }
 
@@ -78,6 +82,7 @@ void Popups::ShowMe() {
     Apply(e->first, 0);
     Apply(e->second, 1);
   }
+  CentreLoneButton();
   if (InMenu())
     if (MainPage* page = MainPage::instance()) page->ResetDetails();
 }
@@ -88,6 +93,16 @@ void Popups::Apply(const PopupEntry::Side& side, int index) {
   if (side.label)
     if (ui::Label* label = b->label()) label->text = side.label;
   if (side.action != A::none) b->onClick.AddListener([this, action = side.action] { Run(action); });
+}
+
+// A popup with one answer shows it in the middle; two sit where the layout puts them.
+void Popups::CentreLoneButton() {
+  bool both = buttons_[0]->gameObject().activeSelf() && buttons_[1]->gameObject().activeSelf();
+  for (int i = 0; i < 2; ++i) {
+    auto* rect = buttons_[i]->gameObject().GetComponent<ui::RectTransform>();
+    Vec2 p = rect->anchoredPosition();
+    rect->SetAnchoredPosition({both ? homeX_[i] : 0, p.y});
+  }
 }
 
 void Popups::HideMe() {

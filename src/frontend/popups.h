@@ -64,11 +64,13 @@ class Popups : public GenericSingleton<Popups> {
 
  private:
   void Apply(const PopupEntry::Side& side, int index);
+  void CentreLoneButton();
 
   Ref<GameObject> holder_;
   ui::Label* title_;
   ui::Label* content_;
   ui::Button* buttons_[2];
+  float homeX_[2];  // the buttons' places in the layout
 };
 
 }  // namespace vc
