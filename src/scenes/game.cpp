@@ -9,11 +9,18 @@
 #include "platform/sdl/ttf_text.h"
 #include "platform/store/data_store.h"
 #include "rules/sound/sound_manager.h"
+#include "scenes/front_scenes.h"
 #include "scenes/showcase.h"
 
 namespace vc {
 
-void RegisterScenes(SceneManager& scenes) { scenes.Register("Showcase", BuildShowcase); }
+// The match scene is the nets until the real stadium is in.
+void RegisterScenes(SceneManager& scenes) {
+  scenes.Register("AdsGame", BuildAdsGame);
+  scenes.Register("Preloader", BuildPreloader);
+  scenes.Register("Stadium", BuildShowcase);
+  scenes.Register("MainMenu", BuildMainMenu);
+}
 
 GameStart StartGame(Application& app, const Options& options, bool withSound) {
   Engine& engine = app.engine();

@@ -36,13 +36,18 @@ enum class DifficultyMode { easy, medium, hard };
 std::string_view DifficultyName(DifficultyMode mode);
 std::optional<DifficultyMode> ParseDifficulty(std::string_view text);
 
-// What the settings reader asks of the live sound manager, which implements it and registers itself in
-// GameController::sndController while it lives.
+// What the settings reader and the screens ask of the live sound manager, which implements it and
+// registers itself in GameController::sndController while it lives.
 class SoundToggles {
  public:
   virtual ~SoundToggles() = default;
   virtual void bgMusicToggle() = 0;
   virtual void ambientToggle() = 0;
+  // The click of a control the player let go of.
+  virtual void PlayButtonSnd() = 0;
+  // Apply GameController::menuBgVolume and sfxVolume.
+  virtual void updateBGMVolume() = 0;
+  virtual void updateSFXVolume() = 0;
 };
 
 class GameController {

@@ -64,6 +64,9 @@ struct Switches : SoundToggles {
   std::string calls;
   void bgMusicToggle() override { calls += "music:" + std::to_string(GC::bgMusicVal) + " "; }
   void ambientToggle() override { calls += "ambient:" + std::to_string(GC::ambientVal); }
+  void PlayButtonSnd() override { calls += "click"; }
+  void updateBGMVolume() override { calls += "music volume"; }
+  void updateSFXVolume() override { calls += "effects volume"; }
 };
 
 TEST_F(PlayerPrefs, SettingsAreReadAndApplied) {

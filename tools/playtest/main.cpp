@@ -3,6 +3,7 @@
 //   playtest script [--data-dir D] [--seed S] [--size WxH] FILE|-
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
+//   playtest tour [--size WxH] DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -19,9 +20,12 @@
 #include "playtest/clips.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
+#include "playtest/tour.h"
 #include "scenes/game.h"
 
 namespace {
+
+int RunCommands(const vc::Options& options, const std::string& text, const std::string& file);
 
 int RunScript(const vc::Options& options, const std::string& file) {
   std::stringstream text;
@@ -35,7 +39,11 @@ int RunScript(const vc::Options& options, const std::string& file) {
     }
     text << in.rdbuf();
   }
-  vc::playtest::ParseResult script = vc::playtest::ParseScript(text.str());
+  return RunCommands(options, text.str(), file);
+}
+
+int RunCommands(const vc::Options& options, const std::string& text, const std::string& file) {
+  vc::playtest::ParseResult script = vc::playtest::ParseScript(text);
   if (!script.error.empty()) {
     std::cerr << "playtest: " << file << ": " << script.error << "\n";
     return 2;
@@ -84,6 +92,10 @@ int main(int argc, char** argv) {
   CLI::App* clips =
       cli.add_subcommand("clips", "Draw every player clip as a sheet of frames, and a close-up of each role");
   clips->add_option("dir", clipsDir, "Folder for the pictures")->required();
+  std::string tourDir;
+  CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
+  tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  tour->add_option("dir", tourDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -106,7 +118,9 @@ int main(int argc, char** argv) {
     }
     scratch = options.dataDir = pattern;
   }
-  int rc = RunScript(options, file);
+  int rc = tour->parsed()
+               ? RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour")
+               : RunScript(options, file);
   if (!scratch.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(scratch, ec);

@@ -54,12 +54,12 @@ class SoundManager : public Component, public SoundToggles {
   void PlayGameSnd(std::string_view type);
   // At the volume scale ambientVal; an unknown type plays nothing. Commentaries overlap.
   void PlayCommentarySnd(std::string_view type, float delay);
-  void PlayButtonSnd();
+  void PlayButtonSnd() override;
   void PlayCoinSnd();
   void bgMusicToggle() override;
   void ambientToggle() override;  // only in "Stadium"
-  void updateBGMVolume();
-  void updateSFXVolume();
+  void updateBGMVolume() override;
+  void updateSFXVolume() override;
   // Clears the game-sound channel's clip.
   void RemoveGameSounds();
   // Stops and clears the commentary channel.

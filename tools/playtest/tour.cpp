@@ -1,0 +1,62 @@
+#include "playtest/tour.h"
+
+#include <fmt/format.h>
+
+#include <vector>
+
+namespace vc::playtest {
+namespace {
+
+// One stop of the tour: what to do to get there, then the picture's name (none for a step without one).
+struct Stop {
+  const char* actions;
+  const char* picture;
+};
+
+// clang-format off
+const std::vector<Stop> kTour = {
+    {"wait 0.5", "splash"},
+    {"wait 2.5", "preloader"},
+    {"wait 1.2", "install-notice"},
+    {"press installOk\nwait 4", "landing"},
+    {"press SM_UnlockBtn\nwait 0.5", "special-locked"},
+    {"press messageClose\npress MP_UnlockBtn\nwait 0.5", "head-to-head-locked"},
+    {"press messageClose\npress coinRewardBtn\nwait 0.3", "coin-reward"},
+    {"press messageClose\npress ticketRewardBtn\nwait 0.3", "ticket-reward"},
+    {"press messageClose\npress leagueUnlockBtn\nwait 0.6", "league-unlocked"},
+    {"press settingsBtn\nwait 0.3", "settings"},
+    {"press musicSwitch\npress quality0\nwait 0.3", "settings-changed"},
+    {"key Escape\nwait 0.3\npress settingsBtn\nwait 0.2\npress settingsBack\nwait 0.3", nullptr},
+    {"press quickPlayBtn\nwait 0.5", "overs"},
+    {"press package1\nwait 0.3", "overs-picked"},
+    {"press package3Unlock\nwait 0.6", "overs-unlocked"},
+    {"press NextButton\nwait 0.5", "teams"},
+    {"press myRight\npress oppLeft\nwait 0.3", "teams-stepped"},
+    {"key Escape\nwait 0.3", "back-to-overs"},
+    {"press package1\npress NextButton\nwait 0.3\npress NextBtn\nwait 0.5", "playing-eleven"},
+    {"press xiNext\nwait 0.4", "hand-over"},
+    {"wait 1.4", "toss"},
+    {"swipe {cx} {low} {cx} {high}\nwait 0.6", "coin-lifted"},
+    {"press BatButton\nwait 0.9", "coin-in-the-air"},
+    {"wait 2.6", "toss-result"},
+    {"press redoButton\nwait 0.3", "redo-offer"},
+    {"press redoNo\nwait 0.3\npress continueButton\nwait 0.5", "loading-match"},
+    {"wait 3.5", "stadium"},
+};
+// clang-format on
+
+}  // namespace
+
+std::string TourScript(const std::string& dir, int width, int height) {
+  std::string script;
+  int n = 0;
+  for (const Stop& s : kTour) {
+    script += fmt::format(fmt::runtime(s.actions), fmt::arg("cx", width / 2), fmt::arg("low", height * 3 / 4),
+                          fmt::arg("high", height / 3)) +
+              "\n";
+    if (s.picture) script += fmt::format("shot {}/{:02}-{}.png\n", dir, ++n, s.picture);
+  }
+  return script;
+}
+
+}  // namespace vc::playtest

@@ -1,0 +1,12 @@
+#pragma once
+// `playtest tour`: plays a new player's way through every screen and popup of the front end that can be
+// opened, by taps on controls, keys and waits, with a picture of each.
+
+#include <string>
+
+namespace vc::playtest {
+
+// The script of the tour on a screen of width x height pixels, saving DIR/<nn>-<screen>.png.
+std::string TourScript(const std::string& dir, int width, int height);
+
+}  // namespace vc::playtest
