@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "../engine/engine_fixture.h"
 #include "platform/core/engine.h"
 #include "state/game_controller.h"
 
@@ -121,6 +122,38 @@ TEST_F(PlannerTest, AResumeSeedsBothPresetsAndTheLongFielderTestReadsTheSideInFo
   GameController::BattingTeamIndex = 0;
   GameController::computerFielderChangeIndex = 0;  // reads as preset 1
   EXPECT_TRUE(planner->IsLongFielderInAngle(40));
+}
+
+}  // namespace
+}  // namespace vc
+
+namespace vc {
+namespace {
+
+struct BallSetUpTest : test::EngineTest {
+  BallSetUpTest() {
+    engine.Tick();
+    planner = stage->Find("ballOriginGO")->AddComponent<AIFieldingSetupManager>();
+    GameController::difficultyMode = DifficultyMode::hard;
+    GameController::PowerPlay = false;
+  }
+  AIFieldingSetupManager* planner = nullptr;
+};
+
+TEST_F(BallSetUpTest, ThePlannersChoiceReplacesTheOtherWritesWhileTheUserBats) {
+  planner->lastHittedAngle = 95;
+  planner->SaveStrikerHittingDirections();
+  mc().ballToFineLeg = true;
+  mc().currentBallNoOfRuns = 4;
+  mc().BowlNextBall("user", "computer");
+  EXPECT_TRUE(std::set<int>({12, 14, 22, 24}).count(GameController::computerFielderChangeIndex));
+  // Without the planner the fine-leg boundary write stands.
+  planner->enabled = false;
+  mc().ballToFineLeg = true;
+  mc().currentBallNoOfRuns = 4;
+  mc().fieldRestriction = false;
+  mc().BowlNextBall("user", "computer");
+  EXPECT_EQ(GameController::computerFielderChangeIndex, 8);
 }
 
 }  // namespace
