@@ -15,6 +15,11 @@
 
 namespace vc::test {
 
+void CallLog::UpdateCurrentBall(const BallReport& report) {
+  reports.push_back(report);
+  Note("UpdateCurrentBall");
+}
+
 int CallLog::Count(const std::string& name) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), name));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../engine/match_stage.h"
 #include "state/game_controller.h"
 #include "state/team_info.h"
 
@@ -98,6 +99,27 @@ TEST(UmpireSignal, ClipsAreSpelledAsAuthored) {
   EXPECT_EQ(ClipName(UmpireSignal::OutNoBallFreeHit_New), "OutNoBallFreeHit_New");
   EXPECT_EQ(ClipName(UmpireSignal::Idle), "Idle");
   EXPECT_EQ(static_cast<int>(DecisionBoardImage::out), 3);
+}
+
+}  // namespace
+}  // namespace vc
+
+namespace vc {
+namespace {
+
+TEST(PostBallReport, CountsThenPostsOnceAndNothingWithoutRules) {
+  GameController::TeamList.assign(2, TeamInfo{});
+  GameController::BattingTeamIndex = 1;
+  test::CallLog rules;
+  rules.hook = [](const std::string&) {  // the counter is raised before the rules score the ball
+    EXPECT_EQ(GameController::TeamList[1].currentMatchNoball, 1);
+  };
+  PostBallReport(&rules, NoBall(6, true), true);
+  ASSERT_EQ(rules.reports.size(), 1u);
+  EXPECT_EQ(rules.reports[0], NoBall(6, true));
+  PostBallReport(nullptr, Wide(), false);
+  EXPECT_EQ(GameController::TeamList[1].currentMatchWideBall, 0);
+  GameController::TeamList.clear();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/delivery/match_links.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -104,6 +105,15 @@ void RaiseExtrasCounter(const BallReport& report, bool noBall, TeamInfo& batting
   } else {
     batting.currentMatchWideBall += report.extraRun;
   }
+}
+
+void PostBallReport(MatchRules* rules, const BallReport& report, bool noBall) {
+  if (!rules) return;
+  const int batting = GameController::BattingTeamIndex;
+  if (batting >= 0 && batting < static_cast<int>(GameController::TeamList.size())) {
+    RaiseExtrasCounter(report, noBall, GameController::TeamList[batting]);
+  }
+  rules->UpdateCurrentBall(report);
 }
 
 std::string_view ClipName(UmpireSignal signal) {

@@ -6,6 +6,7 @@
 
 namespace vc {
 
+class MatchRules;
 struct TeamInfo;
 
 // Stored in a report and, after scoring, as GameController::wicketType: the numbers are fixed.
@@ -52,6 +53,10 @@ BallReport RunOut(RunOutEnd end, int runs, int out, bool noBall);
 // no-balls for a front-foot no-ball of any kind, the wides for a wide or four byes. `noBall` says that the
 // delivery over-stepped (a no-ball's extras to the rope look like a wide's otherwise).
 void RaiseExtrasCounter(const BallReport& report, bool noBall, TeamInfo& batting);
+
+// The one post of a delivery: raises the batting side's counter (when the teams are loaded), then hands
+// the report to the rules. Without rules nothing is posted or counted and the ball ends without a result.
+void PostBallReport(MatchRules* rules, const BallReport& report, bool noBall);
 
 // The clips that the umpires play; each spells its clip.
 enum class UmpireSignal {
