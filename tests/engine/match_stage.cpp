@@ -38,8 +38,18 @@ const Clips kKeeperClips = {
 const Clips kUmpireClips = {{"IdleGetReady", 50}, {"Idle", 50}};
 const Clips kRunnerClips = {{"HalvernLite_RunnerIdle", 50}};
 const Clips kIdle = {{"idle", 50}};
-const Clips kFielderClips = {{"idle", 50},    {"appeal", 40},  {"warmUp1", 30}, {"warmUp2", 30},
-                             {"warmUp3", 30}, {"warmUp4", 30}, {"warmUp5", 30}};
+const Clips kFielderClips = {{"idle", 50},
+                             {"appeal", 40},
+                             {"warmUp1", 30},
+                             {"warmUp2", 30},
+                             {"warmUp3", 30},
+                             {"warmUp4", 30},
+                             {"warmUp5", 30},
+                             {"HalvernLite_FielderIdle01", 50},
+                             {"HalvernLite_FielderIdle02", 50},
+                             {"HalvernLite_FielderIdle03", 50},
+                             {"HalvernLite_FielderIdle04", 50},
+                             {"HalvernLite_FielderIdle05", 50}};
 const Clips kStumpClips = {{"idle", 50},         {"fastOffStump", 25}, {"fastLegStump", 25}, {"fastMidStump", 25},
                            {"spinOffStump", 25}, {"spinLegStump", 25}, {"spinMidStump", 25}, {"allThreeStumps", 25}};
 

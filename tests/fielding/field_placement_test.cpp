@@ -1,10 +1,13 @@
 #include "engine/fielding/field_placement.h"
 
+#include "engine/fielding/player_mesh_handler.h"
+
 #include <gtest/gtest.h>
 
 #include "../engine/engine_fixture.h"
 #include "platform/anim/animation.h"
 #include "platform/core/random.h"
+#include "platform/render/renderers.h"
 
 namespace vc {
 namespace {
@@ -86,6 +89,39 @@ TEST_F(PlacementTest, ABowledBallDoesNotTurnThemAndALineFreeHitHasNoAppeal) {
   mc().lineFreeHit = true;
   placement.makeFieldersToCelebrate(-1, rng);
   EXPECT_FALSE(Playing(2, "appeal"));
+}
+
+TEST_F(PlacementTest, TheWarmUpIdlesStartAfterHalfASecond) {
+  auto idling = [this](int i) {
+    for (int r = 1; r <= 5; ++r) {
+      if (Playing(i, ("HalvernLite_FielderIdle0" + std::to_string(r)).c_str())) return true;
+    }
+    return false;
+  };
+  Routine warmUp = placement.FieldersRandomWarmUpAnimation();
+  mc().StartRoutine(std::move(warmUp));
+  EXPECT_FALSE(TickUntil([&] { return idling(1); }, 0.45f));
+  EXPECT_TRUE(TickUntil([&] { return idling(1); }, 0.2f));
+  for (int i = 2; i <= kFielderCount; ++i) EXPECT_TRUE(idling(i)) << i;
+}
+
+TEST_F(PlacementTest, AHiddenBodyTakesItsHeadAndNameTagAlong) {
+  GameObject* fielder = mc().fielders[3].object;
+  auto* mesh = fielder->AddComponent<PlayerMeshHandler>();
+  mesh->headObj = fielder->scene().CreateObject("head", &fielder->transform());
+  mesh->playerCanvus = fielder->scene().CreateObject("tag", &fielder->transform());
+  mesh->fieldersSkin = mc().fielders[3].skin;
+  mesh->fielderBall = stage->Find("Fielder10Ball")->GetComponent<MeshRenderer>();
+  ASSERT_NE(mesh->fieldersSkin, nullptr);
+  mesh->HandleMesh(false);
+  EXPECT_FALSE(mesh->headObj->activeSelf());
+  EXPECT_FALSE(mesh->fielderBall->enabled());
+  engine.Tick();
+  EXPECT_FALSE(mesh->playerCanvus->activeSelf());
+  mesh->fieldersSkin->SetEnabled(true);  // a camera shows the body again
+  engine.Tick();
+  EXPECT_TRUE(mesh->headObj->activeSelf());
+  EXPECT_TRUE(mesh->playerCanvus->activeSelf());
 }
 
 }  // namespace

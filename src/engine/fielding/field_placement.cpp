@@ -84,4 +84,12 @@ void FieldPlacement::makeFieldersToCelebrate(int except, Rng& rng) {
   }
 }
 
+Routine FieldPlacement::FieldersRandomWarmUpAnimation() {
+  co_await WaitForSeconds(0.5f);
+  for (int i = 1; i <= kFielderCount; ++i) {
+    const int idle = Random::Decor().Range(1, 6);
+    if (mc_.fielders[i]) mc_.fielders[i].Play("HalvernLite_FielderIdle0" + std::to_string(idle));
+  }
+}
+
 }  // namespace vc

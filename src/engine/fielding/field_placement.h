@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/fielding/field_presets.h"
+#include "platform/core/routine.h"
 
 namespace vc {
 
@@ -28,6 +29,9 @@ class FieldPlacement {
   // Fielder `except` (1..9, or -1) stays out; the others appeal and, unless the ball bowled the striker or
   // a leg-before appeal runs, face the ball's ground point. Nobody appeals on a line free hit.
   void makeFieldersToCelebrate(int except, Rng& rng);
+  // Half a second of game time, then each fielder plays one of his five idles, drawn from the decoration
+  // generator. The caller hosts it (on the match engine object, so that it dies with the match).
+  Routine FieldersRandomWarmUpAnimation();
 
   std::array<RendererComponent*, 10> fielderBall{};  // hand balls by fielder number; null ones are skipped
   std::vector<int> slipFielderExtraAction;           // by slip member, at most five
