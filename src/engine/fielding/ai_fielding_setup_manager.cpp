@@ -21,7 +21,7 @@ bool Covers(int candidate, int sector) { return kSectorCodes[candidate][sector] 
 
 }  // namespace
 
-std::string_view FieldSectorCode(int preset) { return kSectorCodes[std::max(preset, 1) - 1]; }
+std::string_view FieldSectorCode(int preset) { return kSectorCodes[std::clamp(preset, 1, kFieldPresetCount) - 1]; }
 
 void AIFieldingSetupManager::SaveStrikerHittingDirections() { strikerHittingDirection[SectorOf(lastHittedAngle)] += 1; }
 

@@ -12,7 +12,7 @@
 namespace vc {
 
 // Twelve "0"/"1" characters for presets 1..25: character k is "1" when a deep fielder stands in sector k.
-// `preset` 0 reads as 1.
+// `preset` 0 reads as 1; values outside 1..25 are held to the nearer end.
 std::string_view FieldSectorCode(int preset);
 
 class AIFieldingSetupManager : public GenericSingleton<AIFieldingSetupManager> {
