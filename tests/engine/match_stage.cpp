@@ -15,6 +15,11 @@
 
 namespace vc::test {
 
+void CallLog::UpdateCurrentBall(const BallReport& report) {
+  reports.push_back(report);
+  Note("UpdateCurrentBall");
+}
+
 int CallLog::Count(const std::string& name) const {
   return static_cast<int>(std::count(calls.begin(), calls.end(), name));
 }
@@ -33,6 +38,18 @@ const Clips kKeeperClips = {
 const Clips kUmpireClips = {{"IdleGetReady", 50}, {"Idle", 50}};
 const Clips kRunnerClips = {{"HalvernLite_RunnerIdle", 50}};
 const Clips kIdle = {{"idle", 50}};
+const Clips kFielderClips = {{"idle", 50},
+                             {"appeal", 40},
+                             {"warmUp1", 30},
+                             {"warmUp2", 30},
+                             {"warmUp3", 30},
+                             {"warmUp4", 30},
+                             {"warmUp5", 30},
+                             {"HalvernLite_FielderIdle01", 50},
+                             {"HalvernLite_FielderIdle02", 50},
+                             {"HalvernLite_FielderIdle03", 50},
+                             {"HalvernLite_FielderIdle04", 50},
+                             {"HalvernLite_FielderIdle05", 50}};
 const Clips kStumpClips = {{"idle", 50},         {"fastOffStump", 25}, {"fastLegStump", 25}, {"fastMidStump", 25},
                            {"spinOffStump", 25}, {"spinLegStump", 25}, {"spinMidStump", 25}, {"allThreeStumps", 25}};
 
@@ -75,7 +92,8 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   Figure("wicketKeeper", {-0.3f, 0, 17}, kKeeperClips);
   Figure("mainUmpire", {0, 0, -14}, kUmpireClips);
   Figure("sideUmpire", {26, 0, 9.5f}, kUmpireClips);
-  for (int i = 1; i <= 9; ++i) Figure("fielder" + std::to_string(i), {float(i * 6 - 30), 0, float(i * 7)}, kIdle);
+  for (int i = 1; i <= 9; ++i)
+    Figure("fielder" + std::to_string(i), {float(i * 6 - 30), 0, float(i * 7)}, kFielderClips);
   // Contact colliders sit 0.8 behind what they stand for: the contact ray looks 1 ahead of the ball.
   Figure("stump1", {0, 0, 10}, kStumpClips);
   Collider("Stump1Collider", {0, 0.36f, 10.8f})->size = {0.23f, 0.72f, 0.05f};

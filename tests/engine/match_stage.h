@@ -9,6 +9,7 @@
 
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
+#include "engine/fielding/ball_report.h"
 #include "platform/core/engine.h"
 
 namespace vc {
@@ -70,6 +71,8 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void GetFinalBallAngle(float) override { Note("GetFinalBallAngle"); }
   void ShowSixMeters(bool, std::string_view text) override { Note("ShowSixMeters " + std::string(text)); }
   bool IntroPlaying() const override { return introPlaying; }
+  void UpdateCurrentBall(const BallReport& report) override;
+  std::vector<BallReport> reports;
 
   void InitCamera() override { Note("InitCamera"); }
   void ZoomCameraToBowler() override { Note("ZoomCameraToBowler"); }

@@ -8,6 +8,7 @@
 #include "engine/delivery/bowler_style.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
+#include "engine/fielding/ai_fielding_setup_manager.h"
 #include "platform/anim/animation.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -83,6 +84,9 @@ void MatchController::BowlNextBall(const std::string& batting, const std::string
   SetBatColliderScale();
   if (bowling == "computer" && ballToFineLeg && (currentBallNoOfRuns == 4 || currentBallNoOfRuns == 6))
     SetComputerFieldIndex(fieldRestriction ? 1 : 8);
+  // With the planner on, its choice replaces the writes above at every ball that the user bats.
+  if (auto* planner = AIFieldingSetupManager::instance(); planner && planner->enabled && UserTeamBats())
+    GameController::computerFielderChangeIndex = planner->GetAIFieldingIndex();
   const std::string type = NextBowlerType();
   if (!type.empty()) currentBowlerType = type;
   if (auto spin = SpinTypeFor(GameController::BowlerType, currentBowlerHand); spin && type == "spin")

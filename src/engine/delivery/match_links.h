@@ -7,6 +7,8 @@
 
 namespace vc {
 
+struct BallReport;
+
 // Keeper, fielders, runners, bowler as fielder and boundary watch.
 class FieldingCrew {
  public:
@@ -72,6 +74,8 @@ class MatchRules {
   virtual void ShowSixMeters(bool show, std::string_view text) = 0;
   // True while the rules show their match intro.
   virtual bool IntroPlaying() const = 0;
+  // Scores the one result of a delivery.
+  virtual void UpdateCurrentBall(const BallReport& report) = 0;
 };
 
 // The cameras that the delivery drives, the replay camera and the edge review.

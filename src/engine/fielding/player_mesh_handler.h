@@ -1,0 +1,25 @@
+#pragma once
+// Keeps a player's head and name tag shown together with its body; carried by every fielder, the
+// batsmen, the bowler and his fielding copy. Unset parts are skipped.
+
+#include "platform/core/object.h"
+
+namespace vc {
+
+class RendererComponent;
+
+class PlayerMeshHandler : public Component {
+ public:
+  GameObject* playerCanvus = nullptr;  // the floating name tag
+  GameObject* headObj = nullptr;
+  RendererComponent* fieldersSkin = nullptr;
+  RendererComponent* fielderBall = nullptr;  // the ball in the hand
+
+  // Head, body and hand ball shown or hidden together; the name tag follows on the next frame.
+  void HandleMesh(bool isActive);
+
+ protected:
+  void Update() override;
+};
+
+}  // namespace vc
