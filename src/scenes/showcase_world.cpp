@@ -25,14 +25,14 @@ class Bounce : public Component {
 };
 
 struct Placing {
-  art::FigureSpec spec;
+  art::FigureSpec desc;
   Vec3 at;
   float yaw;
   const char* clip;
 };
 
 GameObject* Place(Scene& s, const art::FigureArt& art, const Placing& p) {
-  GameObject* figure = art::BuildFigure(s, art, p.spec);
+  GameObject* figure = art::BuildFigure(s, art, p.desc);
   Vec3 scale = figure->transform().localScale();
   figure->transform().SetPosition(p.at);
   figure->transform().SetEulerAngles({0, p.yaw, 0});

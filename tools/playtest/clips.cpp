@@ -37,8 +37,8 @@ void BuildStage(Scene& scene, const art::FigureArt& art, Stage& stage) {
   stage.camera->rect = {0, 0, static_cast<float>(kTileW) / kViewW, static_cast<float>(kTileH) / kViewH};
   int player = 0;
   for (const char* role : kRoles) {
-    art::FigureSpec spec{role, player % art::kTeamCount, player * 2 + 1, false, "KASHYAP", 7 + player * 9};
-    GameObject* f = art::BuildFigure(scene, art, spec);
+    art::FigureSpec desc{role, player % art::kTeamCount, player * 2 + 1, false, "KASHYAP", 7 + player * 9};
+    GameObject* f = art::BuildFigure(scene, art, desc);
     f->SetActive(false);
     stage.figures[role] = f;
     ++player;

@@ -8,14 +8,14 @@
 namespace vc::playtest {
 namespace {
 
-struct Spec {
+struct Form {
   const char* name;
   Command::Kind kind;
   int numbers;     // how many numbers follow
   bool wantsText;  // the rest of the line is one text
 };
 
-constexpr Spec kSpecs[] = {
+constexpr Form kSpecs[] = {
     {"wait", Command::Kind::wait, 1, false},  {"tap", Command::Kind::tap, 2, false},
     {"press", Command::Kind::press, 0, true}, {"swipe", Command::Kind::swipe, 4, false},
     {"key", Command::Kind::key, 0, true},     {"shot", Command::Kind::shot, 0, true},
@@ -45,15 +45,15 @@ ParseResult ParseScript(const std::string& text) {
     if (line.empty()) continue;
     std::string verb = line.substr(0, line.find_first_of(" \t"));
     std::string rest = Trim(line.substr(verb.size()));
-    const Spec* spec = nullptr;
-    for (const Spec& s : kSpecs)
-      if (verb == s.name) spec = &s;
-    if (!spec) {
+    const Form* desc = nullptr;
+    for (const Form& s : kSpecs)
+      if (verb == s.name) desc = &s;
+    if (!desc) {
       result.error = fmt::format("line {}: unknown command \"{}\"", lineNo, verb);
       return result;
     }
-    Command c{spec->kind, lineNo, {}, {}};
-    if (spec->wantsText) {
+    Command c{desc->kind, lineNo, {}, {}};
+    if (desc->wantsText) {
       if (rest.empty()) {
         result.error = fmt::format("line {}: {} needs a name", lineNo, verb);
         return result;
@@ -70,8 +70,8 @@ ParseResult ParseScript(const std::string& text) {
         }
         c.numbers.push_back(v);
       }
-      if (static_cast<int>(c.numbers.size()) != spec->numbers) {
-        result.error = fmt::format("line {}: {} takes {} numbers", lineNo, verb, spec->numbers);
+      if (static_cast<int>(c.numbers.size()) != desc->numbers) {
+        result.error = fmt::format("line {}: {} takes {} numbers", lineNo, verb, desc->numbers);
         return result;
       }
       if (c.kind == Command::Kind::wait && c.numbers[0] < 0) {

@@ -128,26 +128,26 @@ Image Turned(const Image& kit) {
 
 }  // namespace
 
-Image KitImage(const Look& look, const FigureSpec& spec) {
+Image KitImage(const Look& look, const FigureSpec& desc) {
   Image kit = KitPattern(look);
-  if (spec.role != "umpire") {
+  if (desc.role != "umpire") {
     Vec4 ink = look.colors.count("letters") ? look.colors.at("letters") : Vec4(1);
     std::string crest =
-        Resources::Path(fmt::format("art/crests/crest{}.svg", std::clamp(spec.team, 0, kTeamCount - 1))).string();
+        Resources::Path(fmt::format("art/crests/crest{}.svg", std::clamp(desc.team, 0, kTeamCount - 1))).string();
     Print(kit, ui::RasterizeSvg(crest, 64, 64), 124, 1.365f, 0.07f, Vec4(1));
-    if (!spec.name.empty()) Print(kit, Text().Render("BebasNeue-Regular", 48, spec.name, 1), 270, 1.395f, 0.045f, ink);
-    Print(kit, Text().Render("BebasNeue-Regular", 96, std::to_string(spec.number), 1), 270, 1.28f, 0.13f, ink);
+    if (!desc.name.empty()) Print(kit, Text().Render("BebasNeue-Regular", 48, desc.name, 1), 270, 1.395f, 0.045f, ink);
+    Print(kit, Text().Render("BebasNeue-Regular", 96, std::to_string(desc.number), 1), 270, 1.28f, 0.13f, ink);
   }
-  return spec.leftHanded ? Turned(kit) : kit;
+  return desc.leftHanded ? Turned(kit) : kit;
 }
 
 namespace {
 
-void AddBodies(GameObject& root, const FigureArt& art, const Look& look, const FigureSpec& spec,
+void AddBodies(GameObject& root, const FigureArt& art, const Look& look, const FigureSpec& desc,
                const std::vector<Transform*>& bones) {
   auto material = std::make_shared<Material>("player", MaterialKind::lit);
   material->mainTexture =
-      std::make_shared<Texture>(KitImage(look, spec), TextureFilter::trilinear, TextureWrap::repeat);
+      std::make_shared<Texture>(KitImage(look, desc), TextureFilter::trilinear, TextureWrap::repeat);
   material->smoothness = 0.35f;
   material->specular = 0.12f;
   auto* lod = root.AddComponent<LodGroup>();
@@ -174,28 +174,28 @@ bool LoadFigureArt(FigureArt& out, std::string& error) {
   return true;
 }
 
-Look LookFor(const FigureArt& art, const FigureSpec& spec) {
-  Look look = spec.role == "umpire" ? art.umpire : art.kits[std::clamp(spec.team, 0, kTeamCount - 1)];
-  look.role = spec.role;
+Look LookFor(const FigureArt& art, const FigureSpec& desc) {
+  Look look = desc.role == "umpire" ? art.umpire : art.kits[std::clamp(desc.team, 0, kTeamCount - 1)];
+  look.role = desc.role;
   auto pick = [&](const std::vector<Vec4>& v, int salt) {
-    return v[static_cast<size_t>(spec.player * 7 + salt) % v.size()];
+    return v[static_cast<size_t>(desc.player * 7 + salt) % v.size()];
   };
   look.colors["skin"] = pick(art.skins, 0);
-  look.colors["hair"] = pick(art.hairs, spec.player / 3);
+  look.colors["hair"] = pick(art.hairs, desc.player / 3);
   look.colors["brow"] = look.colors["hair"] * Vec4(0.7f, 0.7f, 0.7f, 1);
   look.colors["lip"] = look.colors["skin"] * Vec4(0.86f, 0.72f, 0.7f, 1);
   return look;
 }
 
-GameObject* BuildFigure(Scene& scene, const FigureArt& art, const FigureSpec& spec) {
-  GameObject* root = scene.CreateObject(spec.role);
+GameObject* BuildFigure(Scene& scene, const FigureArt& art, const FigureSpec& desc) {
+  GameObject* root = scene.CreateObject(desc.role);
   std::vector<Transform*> bones = MakeBones(scene, *root);
-  Look look = LookFor(art, spec);
-  AddBodies(*root, art, look, spec, bones);
+  Look look = LookFor(art, desc);
+  AddBodies(*root, art, look, desc, bones);
   auto* anim = root->AddComponent<Animation>();
   for (const ClipScript& s : art.scripts)
-    if (s.role.empty() || s.role == spec.role) anim->AddClip(art.clips.at(s.name));
-  if (spec.leftHanded) root->transform().SetLocalScale({-1, 1, 1});
+    if (s.role.empty() || s.role == desc.role) anim->AddClip(art.clips.at(s.name));
+  if (desc.leftHanded) root->transform().SetLocalScale({-1, 1, 1});
   return root;
 }
 

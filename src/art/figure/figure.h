@@ -37,14 +37,14 @@ struct FigureSpec {
 };
 
 // The colours of one player.
-Look LookFor(const FigureArt& art, const FigureSpec& spec);
+Look LookFor(const FigureArt& art, const FigureSpec& desc);
 
 // The shirt's texture (see KitUv): the pattern, the crest on the left breast, the name and number on the
 // back; for a left-hander printed so that his mirroring turns them the right way round.
-Image KitImage(const Look& look, const FigureSpec& spec);
+Image KitImage(const Look& look, const FigureSpec& desc);
 
 // A figure at the scene's root, standing at the origin facing +z, with its role's clips (and every clip
 // whose role is empty) on an Animation component; it plays none yet.
-GameObject* BuildFigure(Scene& scene, const FigureArt& art, const FigureSpec& spec);
+GameObject* BuildFigure(Scene& scene, const FigureArt& art, const FigureSpec& desc);
 
 }  // namespace vc::art

@@ -76,7 +76,7 @@ Keys Join(std::initializer_list<const Keys*> sets, Keys extra = {}) {
 }  // namespace
 
 // The text of a tint in a theme or layout: a colour, or a brightness number.
-std::string TintText(const Json& spec);
+std::string TintText(const Json& desc);
 
 namespace {
 
@@ -240,17 +240,17 @@ class Builder {
     return it->second;
   }
 
-  SpritePtr SpriteFrom(const Json& spec, const std::string& name) {
+  SpritePtr SpriteFrom(const Json& desc, const std::string& name) {
     auto& cache = Engine::current().Get<SpriteCache>().sprites;
-    std::string key = spec.dump();
+    std::string key = desc.dump();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     SpritePtr sprite;
-    if (spec.is_object()) {
-      CheckKeys(spec, {"radius", "shadow", "shadowOffset", "shadowAlpha"}, name, "panel ");
-      sprite = PanelSprite({spec.value("radius", 24.0f), spec.value("shadow", 0.0f), V2(spec, "shadowOffset", Vec2(0)),
-                            spec.value("shadowAlpha", 0.45f)});
+    if (desc.is_object()) {
+      CheckKeys(desc, {"radius", "shadow", "shadowOffset", "shadowAlpha"}, name, "panel ");
+      sprite = PanelSprite({desc.value("radius", 24.0f), desc.value("shadow", 0.0f), V2(desc, "shadowOffset", Vec2(0)),
+                            desc.value("shadowAlpha", 0.45f)});
     } else {
-      std::string rel = spec.get<std::string>();
+      std::string rel = desc.get<std::string>();
       std::string path = Resources::Root().string() + "/" + rel;
       std::error_code ec;
       if (!std::filesystem::is_regular_file(path, ec)) Fail(name, fmt::format("sprite file \"{}\" not found", rel));

@@ -22,7 +22,7 @@ struct ThemeHolder : EngineSystem {
 
 }  // namespace
 
-std::string TintText(const nlohmann::json& spec) { return spec.is_number() ? spec.dump() : spec.get<std::string>(); }
+std::string TintText(const nlohmann::json& desc) { return desc.is_number() ? desc.dump() : desc.get<std::string>(); }
 
 Theme Theme::Load(const std::string& path, const std::string& label) {
   std::ifstream in(path);
@@ -63,29 +63,29 @@ Theme Theme::ParseJson(std::string_view text, const std::string& label) {
   return t;
 }
 
-Vec4 Theme::tint(std::string_view spec) const {
-  std::string text(spec);
+Vec4 Theme::tint(std::string_view desc) const {
+  std::string text(desc);
   char* end = nullptr;
   float brightness = std::strtof(text.c_str(), &end);
   if (!text.empty() && *end == '\0') return Vec4(Vec3(brightness), 1);
-  return color(spec);
+  return color(desc);
 }
 
-Vec4 Theme::color(std::string_view spec) const {
-  std::string_view base = spec;
+Vec4 Theme::color(std::string_view desc) const {
+  std::string_view base = desc;
   float alpha = 1;
-  if (size_t at = spec.find('@'); at != std::string_view::npos) {
-    base = spec.substr(0, at);
-    std::string number(spec.substr(at + 1));
+  if (size_t at = desc.find('@'); at != std::string_view::npos) {
+    base = desc.substr(0, at);
+    std::string number(desc.substr(at + 1));
     char* end = nullptr;
     alpha = std::strtof(number.c_str(), &end);
-    if (number.empty() || *end != '\0') throw UiError(fmt::format("{}: colour \"{}\" has a bad alpha", label_, spec));
+    if (number.empty() || *end != '\0') throw UiError(fmt::format("{}: colour \"{}\" has a bad alpha", label_, desc));
   }
   Vec4 c;
   if (auto it = colors_.find(base); it != colors_.end()) {
     c = it->second;
   } else if (base.empty() || base[0] != '#' || !ColorFromHex(std::string(base).c_str(), c)) {
-    throw UiError(fmt::format("{}: unknown colour \"{}\"", label_, spec));
+    throw UiError(fmt::format("{}: unknown colour \"{}\"", label_, desc));
   }
   c.w *= alpha;
   return c;

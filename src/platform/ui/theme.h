@@ -31,12 +31,12 @@ class Theme {
 
   // A colour: a name from the theme or "#RRGGBB[AA]", either optionally followed by "@alpha" (0..1) to
   // scale its alpha. Throws UiError for an unknown name or bad text.
-  Vec4 color(std::string_view spec) const;
+  Vec4 color(std::string_view desc) const;
   // The family of a font role ("title", "body"); any other text is taken as a family.
   std::string font(std::string_view roleOrFamily) const;
   const StateTints& tints() const { return tints_; }
   // A tint: a colour as `color` reads it, or a number ("1.2") that scales brightness. Throws UiError.
-  Vec4 tint(std::string_view spec) const;
+  Vec4 tint(std::string_view desc) const;
   // The JSON text of a style; null when there is none of that name.
   const std::string* style(std::string_view name) const;
   const std::string& label() const { return label_; }
