@@ -1,6 +1,6 @@
 #include "progression/knockout.h"
 
-#include <fmt/format.h>
+#include "platform/core/format.h"
 
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
@@ -23,7 +23,7 @@ int WholeRate(const TeamInfo& team) {
 }
 
 std::string FirstFive(const KnockoutTourString& t) {
-  return fmt::format("{}&{}&{}&{}&{}", t.stage, t.myTeam, t.oversIndex, t.wins, t.carried);
+  return Format("{}&{}&{}&{}&{}", t.stage, t.myTeam, t.oversIndex, t.wins, t.carried);
 }
 
 }  // namespace
@@ -47,8 +47,7 @@ std::optional<KnockoutTourString> KnockoutTourString::Parse(std::string_view tex
 }
 
 std::string KnockoutTourString::Text() const {
-  return fmt::format("{}&{}&{}&{}&{}&{}&{}&{}", stage, myTeam, oversIndex, wins, carried, quarterFinals, semiFinals,
-                     final);
+  return Format("{}&{}&{}&{}&{}&{}&{}&{}", stage, myTeam, oversIndex, wins, carried, quarterFinals, semiFinals, final);
 }
 
 void KnockoutTournament::Load() {

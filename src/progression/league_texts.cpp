@@ -1,6 +1,6 @@
 #include "progression/league_texts.h"
 
-#include <fmt/format.h>
+#include "platform/core/format.h"
 
 #include <array>
 
@@ -27,7 +27,7 @@ std::vector<std::string> Split(std::string_view text, char delimiter) {
   return pieces;
 }
 
-std::string OversText(float overs) { return fmt::format("{:.7g}", overs); }
+std::string OversText(float overs) { return Format("{:.7g}", overs); }
 
 float StoredOvers(float overs) { return ParseFloat(OversText(overs)).value_or(overs); }
 
@@ -50,9 +50,8 @@ std::optional<PointsTableRow> PointsTableRow::Parse(std::string_view text) {
 }
 
 std::string PointsTableRow::Text() const {
-  return fmt::format("{}&{}&{}&{}&{}&{}&{}&{}&{}&{}&{}", played, won, lost, tied, noResult, points,
-                     NetRunRateText(netRunRate), runsScored, OversText(oversFaced), runsConceded,
-                     OversText(oversBowled));
+  return Format("{}&{}&{}&{}&{}&{}&{}&{}&{}&{}&{}", played, won, lost, tied, noResult, points,
+                NetRunRateText(netRunRate), runsScored, OversText(oversFaced), runsConceded, OversText(oversBowled));
 }
 
 std::optional<LeagueProgress> LeagueProgress::Parse(std::string_view text) {
@@ -64,7 +63,7 @@ std::optional<LeagueProgress> LeagueProgress::Parse(std::string_view text) {
 }
 
 std::string LeagueProgress::Text() const {
-  return fmt::format("{}|{}|{}|{}|{}", stage, myTeam, ownMatches, winners, results);
+  return Format("{}|{}|{}|{}|{}", stage, myTeam, ownMatches, winners, results);
 }
 
 Fixture Fixture::Parse(std::string_view text) {
@@ -85,7 +84,7 @@ std::optional<PlayoffBracket> PlayoffBracket::Parse(std::string_view text) {
 }
 
 std::string PlayoffBracket::Text() const {
-  return fmt::format("{}&{}&{}&{}#{}#{}", stage, myTeam, index, round1, round2, final);
+  return Format("{}&{}&{}&{}#{}#{}", stage, myTeam, index, round1, round2, final);
 }
 
 }  // namespace vc

@@ -1,6 +1,6 @@
 #include "state/saved_match_document.h"
 
-#include <fmt/format.h>
+#include "platform/core/format.h"
 
 #include <algorithm>
 #include <iterator>
@@ -336,18 +336,18 @@ void AppendRows(std::string& out, const std::vector<Row>& rows) {
 }
 
 void AppendSection(std::string& out, std::string_view name, const std::vector<Row>& rows) {
-  fmt::format_to(std::back_inserter(out), "<{}>", name);
+  AppendFormat(out, "<{}>", name);
   AppendRows(out, rows);
-  fmt::format_to(std::back_inserter(out), "</{}>", name);
+  AppendFormat(out, "</{}>", name);
 }
 
 void AppendTeam(std::string& out, std::string_view tag, TeamInfo& team, std::string_view drs) {
-  fmt::format_to(std::back_inserter(out), "<{}>", tag);
+  AppendFormat(out, "<{}>", tag);
   for (const TeamRow& row : TeamRows()) AppendElement(out, row.name, Bind(team, row.member));
   AppendElement(out, drs, &team.noofDRSLeft);
   if (InTestMatch())
     for (const TeamRow& row : TeamTestRows()) AppendElement(out, row.name, Bind(team, row.member));
-  fmt::format_to(std::back_inserter(out), "</{}>", tag);
+  AppendFormat(out, "</{}>", tag);
 }
 
 void AppendAttributes(std::string& out, const std::vector<PlayerRow>& rows, PlayerInfo& player, bool mine) {
@@ -362,7 +362,7 @@ void AppendAttributes(std::string& out, const std::vector<PlayerRow>& rows, Play
 }
 
 void AppendPlayers(std::string& out, std::string_view tag, TeamInfo& team, bool mine) {
-  fmt::format_to(std::back_inserter(out), "<{}>", tag);
+  AppendFormat(out, "<{}>", tag);
   for (size_t i = 0; i < team.PlayerList.size(); ++i) {
     PlayerInfo& player = team.PlayerList[i];
     out += "<player";
@@ -373,15 +373,15 @@ void AppendPlayers(std::string& out, std::string_view tag, TeamInfo& team, bool 
     if (InTestMatch()) AppendAttributes(out, PlayerTestRows(), player, mine);
     out += " />";
   }
-  fmt::format_to(std::back_inserter(out), "</{}>", tag);
+  AppendFormat(out, "</{}>", tag);
 }
 
 void AppendTestMatch(std::string& out) {
   out += "<TestMatch>";
   AppendElement(out, "ballsBowledPerDay", &GC::ballsBowledPerDay);
   for (int k = 0; k <= std::min(GC::currentInnings, 3); ++k) {
-    AppendElement(out, fmt::format("TMBatting{}", k), &GC::BattingTeam[k]);
-    AppendElement(out, fmt::format("TMBowling{}", k), &GC::BowlingTeam[k]);
+    AppendElement(out, Format("TMBatting{}", k), &GC::BattingTeam[k]);
+    AppendElement(out, Format("TMBowling{}", k), &GC::BowlingTeam[k]);
   }
   AppendRows(out, TestMatchRows());
   out += "</TestMatch>";
@@ -419,7 +419,7 @@ const char* FormName(const FieldRef& field) {
 }
 
 std::string Quoted(std::string_view text) {
-  return text.size() <= 40 ? fmt::format("\"{}\"", text) : fmt::format("\"{}...\"", text.substr(0, 40));
+  return text.size() <= 40 ? Format("\"{}\"", text) : Format("\"{}...\"", text.substr(0, 40));
 }
 
 // Where a value stands: its element's path and its own name, joined only when an error names it.
@@ -428,7 +428,7 @@ struct Place {
   char separator;  // '/' for an element, '@' for an attribute
   std::string_view name;
 
-  std::string text() const { return fmt::format("{}{}{}", parent, separator, name); }
+  std::string text() const { return Format("{}{}{}", parent, separator, name); }
 };
 
 // One reading of a document: every value is parsed and checked into a list of writes, which Commit applies
@@ -541,9 +541,9 @@ void Reader::ReadPlayers(const XMLNode& section, const std::string& where, TeamI
   const XMLNodeList* players = section.Children("player");
   if (!players || error_) return;
   if (teams_ && players->size() > team.PlayerList.size())
-    return Fail(where, fmt::format("{} players for a team of {}", players->size(), team.PlayerList.size()));
+    return Fail(where, Format("{} players for a team of {}", players->size(), team.PlayerList.size()));
   for (size_t i = 0; i < players->size(); ++i)
-    ReadPlayer((*players)[i], fmt::format("{}/player[{}]", where, i), team, static_cast<int>(i), mine);
+    ReadPlayer((*players)[i], Format("{}/player[{}]", where, i), team, static_cast<int>(i), mine);
 }
 
 void Reader::ReadPlayer(const XMLNode& node, const std::string& where, TeamInfo& team, int position, bool mine) {
@@ -560,7 +560,7 @@ void Reader::ReadPlayer(const XMLNode& node, const std::string& where, TeamInfo&
 // Absent: the player is not marked. "1": he is marked and is the team's keeper (captain). Anything else
 // changes nothing.
 void Reader::ReadMark(const XMLNode& node, std::string_view name, bool& flag, int& index, int position) {
-  const XMLValue* value = node.Find(fmt::format("@{}", name));
+  const XMLValue* value = node.Find(Format("@{}", name));
   const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
   if (!value) {
     writes_.emplace_back(&flag, FieldValue(std::in_place_type<bool>, false));
@@ -573,8 +573,8 @@ void Reader::ReadMark(const XMLNode& node, std::string_view name, bool& flag, in
 void Reader::ReadTestMatch(const XMLNode& section, const std::string& where) {
   Element(section, where, "ballsBowledPerDay", &GC::ballsBowledPerDay);
   for (int k = 0; k <= innings_ && !error_; ++k) {
-    Element(section, where, fmt::format("TMBatting{}", k), &GC::BattingTeam[k], Range::side);
-    Element(section, where, fmt::format("TMBowling{}", k), &GC::BowlingTeam[k], Range::side);
+    Element(section, where, Format("TMBatting{}", k), &GC::BattingTeam[k], Range::side);
+    Element(section, where, Format("TMBowling{}", k), &GC::BowlingTeam[k], Range::side);
   }
   ReadRows(section, where, TestMatchRows());
 }
@@ -602,7 +602,7 @@ void Reader::Attribute(const XMLNode& node, const std::string& where, std::strin
 
 void Reader::Plan(const Place& place, std::string_view text, FieldRef field, Range range) {
   std::optional<FieldValue> value = ParseAs(text, field);
-  if (!value) return Fail(place.text(), fmt::format("{} is not {}", Quoted(text), FormName(field)));
+  if (!value) return Fail(place.text(), Format("{} is not {}", Quoted(text), FormName(field)));
   if (const int* number = std::get_if<int>(&*value); number && !InRange(place, *number, range)) return;
   writes_.emplace_back(field, std::move(*value));
 }
@@ -629,19 +629,19 @@ bool Reader::InRange(const Place& where, int value, Range range) {
 
 bool Reader::Within(const Place& where, int value, int low, int high) {
   if (value >= low && value <= high) return true;
-  Fail(where.text(), fmt::format("{} is out of range {}..{}", value, low, high));
+  Fail(where.text(), Format("{} is out of range {}..{}", value, low, high));
   return false;
 }
 
 bool Reader::IsPlayingTeam(const Place& where, int value) {
   if (value == my_ || value == opponent_) return true;
-  Fail(where.text(), fmt::format("{} is neither playing team ({} or {})", value, my_, opponent_));
+  Fail(where.text(), Format("{} is neither playing team ({} or {})", value, my_, opponent_));
   return false;
 }
 
 const XMLNode* Reader::Need(const XMLNode& parent, const std::string& where, std::string_view tag) {
   const XMLNode* node = parent.Child(tag);
-  if (!node && !error_) Fail(fmt::format("{}/{}", where, tag), "missing");
+  if (!node && !error_) Fail(Format("{}/{}", where, tag), "missing");
   return node;
 }
 

@@ -1,6 +1,6 @@
 #include "state/xml.h"
 
-#include <fmt/format.h>
+#include "platform/core/format.h"
 
 #include <algorithm>
 
@@ -67,7 +67,7 @@ Expected<XMLObject> XMLNode::GetObject(std::string_view path) const {
     size_t end = std::min(path.find('>', start), path.size());
     std::string_view part = path.substr(start, end - start);
     start = end + 1;
-    std::string where = fmt::format("step {} \"{}\"", step + 1, part);
+    std::string where = Format("step {} \"{}\"", step + 1, part);
     if (step % 2 == 0) {
       const XMLValue* value = std::get<const XMLNode*>(at)->Find(part);
       if (!value) return ReadError{where, "no such key"};
@@ -78,7 +78,7 @@ Expected<XMLObject> XMLNode::GetObject(std::string_view path) const {
       const XMLNodeList& list = *std::get<const XMLNodeList*>(at);
       std::optional<int> index = ParseInt(part);
       if (!index || *index < 0 || static_cast<size_t>(*index) >= list.size())
-        return ReadError{where, fmt::format("not an index below {}", list.size())};
+        return ReadError{where, Format("not an index below {}", list.size())};
       at = &list[*index];
     }
   }
@@ -235,7 +235,7 @@ class ParseRun {
     if (it == current_->entries.end()) {
       it = current_->entries.emplace(tag_, XMLNodeList()).first;
     } else if (!std::holds_alternative<XMLNodeList>(it->second)) {
-      return Fail(fmt::format("tag <{}> reuses a key that holds a value", tag_));
+      return Fail(Format("tag <{}> reuses a key that holds a value", tag_));
     }
     std::get<XMLNodeList>(it->second).Push(node);
     stack_.push_back(current_);
@@ -307,14 +307,14 @@ class ParseRun {
   }
 
   void PopParent(const char* what) {
-    if (stack_.empty()) return Fail(fmt::format("{} with no element open", what));
+    if (stack_.empty()) return Fail(Format("{} with no element open", what));
     current_ = stack_.back();
     stack_.pop_back();
   }
 
   void Fail(std::string what) {
     failed_ = true;
-    error_ = ReadError{fmt::format("offset {}", i_), std::move(what)};
+    error_ = ReadError{Format("offset {}", i_), std::move(what)};
   }
 
   std::string_view s_;

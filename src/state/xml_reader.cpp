@@ -1,6 +1,6 @@
 #include "state/xml_reader.h"
 
-#include <fmt/format.h>
+#include "platform/core/format.h"
 
 #include "platform/app/resources.h"
 #include "platform/core/log.h"
@@ -16,22 +16,20 @@ constexpr const char* kPlayerDetailsResource = "Teams/PremierLeagueTeams";
 
 // An attribute's text; empty when it is absent or has no value.
 std::optional<std::string> Attribute(const XMLNode& node, std::string_view name) {
-  const XMLValue* value = node.Find(fmt::format("@{}", name));
+  const XMLValue* value = node.Find(Format("@{}", name));
   const std::string* text = value ? std::get_if<std::string>(value) : nullptr;
   if (!text) return std::nullopt;
   return *text;
 }
 
-ReadError Missing(const std::string& where, std::string_view what) {
-  return ReadError{where, fmt::format("no {}", what)};
-}
+ReadError Missing(const std::string& where, std::string_view what) { return ReadError{where, Format("no {}", what)}; }
 
 // The first element of each tag of the path in turn, or the error naming the first one missing.
 Expected<const XMLNode*> Descend(const XMLNode& root, std::initializer_list<std::string_view> tags) {
   const XMLNode* at = &root;
   std::string where;
   for (std::string_view tag : tags) {
-    where += where.empty() ? std::string(tag) : fmt::format("/{}", tag);
+    where += where.empty() ? std::string(tag) : Format("/{}", tag);
     at = at->Child(tag);
     if (!at) return Missing(where, "element");
   }
@@ -52,7 +50,7 @@ std::optional<ReadError> ReadInt(const XMLNode& node, std::string_view name, con
   std::optional<std::string> text = Attribute(node, name);
   if (!text) return std::nullopt;
   std::optional<int> value = ParseInt(*text);
-  if (!value) return ReadError{fmt::format("{}@{}", where, name), fmt::format("\"{}\" is not an integer", *text)};
+  if (!value) return ReadError{Format("{}@{}", where, name), Format("\"{}\" is not an integer", *text)};
   field = *value;
   return std::nullopt;
 }
@@ -105,7 +103,7 @@ std::optional<ReadError> ReadPlayers(const XMLNode& teamNode, const std::string&
   if (!players) return Missing(where + "/PlayerDetails", "player elements");
   team.PlayerList.assign(players->size(), PlayerInfo());
   for (size_t j = 0; j < players->size(); ++j) {
-    std::string at = fmt::format("{}/PlayerDetails/player[{}]", where, j);
+    std::string at = Format("{}/PlayerDetails/player[{}]", where, j);
     if (auto error = ReadPlayer((*players)[j], at, static_cast<int>(j), team)) return error;
   }
   return std::nullopt;
@@ -125,8 +123,7 @@ std::optional<ReadError> ReadFixtureTeam(const XMLNode& node, const std::string&
   for (size_t m = 0; m < matches->size(); ++m) {
     std::optional<int> id = ParseInt((*matches)[m].text());
     if (!id)
-      return ReadError{fmt::format("{}/match[{}]", where, m),
-                       fmt::format("\"{}\" is not an integer", (*matches)[m].text())};
+      return ReadError{Format("{}/match[{}]", where, m), Format("\"{}\" is not an integer", (*matches)[m].text())};
     team.MatchList[m].teamID = *id;
   }
   return std::nullopt;
@@ -139,7 +136,7 @@ std::optional<ReadError> ReadFixtures(std::string_view text, bool league) {
   if (!teams.ok()) return teams.error();
   GameController::TeamList.assign(teams.value()->size(), TeamInfo());
   for (size_t i = 0; i < teams.value()->size(); ++i) {
-    std::string where = fmt::format("cricket/team[{}]", i);
+    std::string where = Format("cricket/team[{}]", i);
     if (auto error = ReadFixtureTeam((*teams.value())[i], where, league, GameController::TeamList[i])) return error;
   }
   return std::nullopt;
@@ -166,8 +163,8 @@ std::optional<ReadError> ReadPlayersInto(std::string_view text, bool newTeams) {
   std::vector<TeamInfo>& list = GameController::TeamList;
   if (newTeams) list.assign(teams.value()->size(), TeamInfo());
   for (size_t i = 0; i < teams.value()->size(); ++i) {
-    std::string where = fmt::format("cricket/schedule/League/team[{}]", i);
-    if (i >= list.size()) return ReadError{where, fmt::format("more teams than the {} in the list", list.size())};
+    std::string where = Format("cricket/schedule/League/team[{}]", i);
+    if (i >= list.size()) return ReadError{where, Format("more teams than the {} in the list", list.size())};
     const XMLNode& node = (*teams.value())[i];
     if (newTeams) {
       std::optional<std::string> name = Attribute(node, "name");

@@ -1,23 +1,15 @@
 #include "art/figure/body.h"
 
-#include <fmt/format.h>
+#include "platform/core/data_file.h"
+
+#include "platform/core/format.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace vc::art {
 namespace {
-
-using Json = nlohmann::json;
-
-// The list (or object) under `key`, or an empty one.
-const Json& Entries(const Json& j, const char* key) {
-  static const Json none = Json::array();
-  auto it = j.find(key);
-  return it != j.end() ? *it : none;
-}
 
 Vec3 ReadVec(const Json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
 
@@ -29,7 +21,7 @@ bool ReadSection(const Json& j, Vec3 origin, Section& s, std::string& why) {
   for (const auto& [name, w] : j.at("bones").items()) {
     Bone b = BoneByName(name);
     if (b == Bone::count) {
-      why = fmt::format("unknown bone \"{}\"", name);
+      why = Format("unknown bone \"{}\"", name);
       return false;
     }
     s.bones[b] = w.get<float>();
@@ -218,22 +210,18 @@ std::vector<Section> Thinned(const std::vector<Section>& s, int lod) {
 }  // namespace
 
 bool LoadBodyTable(const std::string& path, BodyTable& out, std::string& error) {
-  std::ifstream in(path);
-  Json j = Json::parse(in, nullptr, false);
-  if (!in || j.is_discarded()) {
-    error = fmt::format("{}: cannot read it as JSON", path);
-    return false;
-  }
+  Json j;
+  if (!ReadJsonFile(path, j, error)) return false;
   for (const Json& p : Entries(j, "parts")) {
     Part part;
     std::string why;
     try {
       if (!ReadPart(p, part, why)) {
-        error = fmt::format("{}: part \"{}\": {}", path, part.name, why);
+        error = Format("{}: part \"{}\": {}", path, part.name, why);
         return false;
       }
     } catch (const Json::exception& e) {
-      error = fmt::format("{}: part \"{}\": {}", path, part.name, e.what());
+      error = Format("{}: part \"{}\": {}", path, part.name, e.what());
       return false;
     }
     out.parts.push_back(std::move(part));

@@ -1,37 +1,17 @@
 #include "art/figure/clip_script.h"
 
-#include <fmt/format.h>
+#include "platform/core/format.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/app/resources.h"
+#include "platform/core/data_file.h"
 
 namespace vc::art {
 namespace {
-
-using Json = nlohmann::json;
-
-// The list (or object) under `key`, or an empty one.
-const Json& Entries(const Json& j, const char* key) {
-  static const Json none = Json::array();
-  auto it = j.find(key);
-  return it != j.end() ? *it : none;
-}
-
-bool ReadJson(const std::string& path, Json& out, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
-    error = fmt::format("{}: cannot read", path);
-    return false;
-  }
-  out = Json::parse(in, nullptr, false);
-  if (out.is_discarded()) error = fmt::format("{}: not JSON", path);
-  return !out.is_discarded();
-}
 
 bool ReadPose(const Json& j, Pose& pose) {
   for (const auto& [name, v] : j.items()) {
@@ -48,7 +28,7 @@ bool ReadKey(const Json& k, const PoseBook& poses, ClipKey& key, std::string& wh
   key.frame = k.value("frame", 0.0f);
   std::optional<Pose> base = poses.Resolve(k.value("pose", ""));
   if (!base) {
-    why = fmt::format("unknown pose \"{}\"", k.value("pose", ""));
+    why = Format("unknown pose \"{}\"", k.value("pose", ""));
     return false;
   }
   if (k.contains("set") && !ReadPose(k["set"], *base)) {
@@ -80,7 +60,7 @@ bool ReadClip(const Json& c, const PoseBook& poses, ClipScript& s, std::string& 
     if (!ReadKey(k, poses, key, why)) return false;
     if (turn != 0) key.pose = TurnPose(key.pose, turn);
     if (key.frame < 0 || key.frame > s.frames || (!s.keys.empty() && key.frame <= s.keys.back().frame)) {
-      why = fmt::format("key at frame {} is out of order or out of the clip", key.frame);
+      why = Format("key at frame {} is out of order or out of the clip", key.frame);
       return false;
     }
     s.keys.push_back(std::move(key));
@@ -133,11 +113,11 @@ Vec3 Curve(const ClipScript& s, const std::string& name, float frame) {
 
 bool PoseBook::LoadFile(const std::string& path, std::string& error) {
   Json j;
-  if (!ReadJson(path, j, error)) return false;
+  if (!ReadJsonFile(path, j, error)) return false;
   for (const auto& [name, p] : Entries(j, "poses").items()) {
     Entry e{p.value("from", ""), {}};
     if (entries_.count(name) || !ReadPose(p, e.values)) {
-      error = fmt::format("{}: pose \"{}\" is repeated or has an entry that is not [x, y, z]", path, name);
+      error = Format("{}: pose \"{}\" is repeated or has an entry that is not [x, y, z]", path, name);
       return false;
     }
     entries_[name] = std::move(e);
@@ -163,12 +143,12 @@ std::optional<Pose> PoseBook::Resolve(const std::string& name) const {
 
 bool LoadClipScripts(const std::string& path, const PoseBook& poses, std::vector<ClipScript>& out, std::string& error) {
   Json j;
-  if (!ReadJson(path, j, error)) return false;
+  if (!ReadJsonFile(path, j, error)) return false;
   for (const Json& c : Entries(j, "clips")) {
     ClipScript s;
     std::string why;
     if (!ReadClip(c, poses, s, why)) {
-      error = fmt::format("{}: clip \"{}\": {}", path, c.value("name", ""), why);
+      error = Format("{}: clip \"{}\": {}", path, c.value("name", ""), why);
       return false;
     }
     out.push_back(std::move(s));

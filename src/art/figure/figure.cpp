@@ -1,13 +1,13 @@
 #include "art/figure/figure.h"
 
-#include <fmt/format.h>
+#include "platform/core/format.h"
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "platform/anim/animation.h"
 #include "platform/app/resources.h"
+#include "platform/core/data_file.h"
 #include "platform/render/lod_group.h"
 #include "platform/render/renderers.h"
 #include "platform/render/text.h"
@@ -15,15 +15,6 @@
 
 namespace vc::art {
 namespace {
-
-using Json = nlohmann::json;
-
-// The list (or object) under `key`, or an empty one.
-const Json& Entries(const Json& j, const char* key) {
-  static const Json none = Json::array();
-  auto it = j.find(key);
-  return it != j.end() ? *it : none;
-}
 
 Vec4 Hex(const Json& j) {
   Vec4 c(1, 0, 1, 1);
@@ -39,10 +30,9 @@ void ReadColours(const Json& j, Look& look) {
 
 bool ReadKits(FigureArt& art, std::string& error) {
   std::string path = Resources::Path("art/figure/kits.json").string();
-  std::ifstream in(path);
-  Json j = Json::parse(in, nullptr, false);
-  if (!in || j.is_discarded() || Entries(j, "kits").size() < kTeamCount) {
-    error = fmt::format("{}: unreadable, or fewer than {} kits", path, kTeamCount);
+  Json j;
+  if (!ReadJsonFile(path, j, error) || Entries(j, "kits").size() < kTeamCount) {
+    error = Format("{}: unreadable, or fewer than {} kits", path, kTeamCount);
     return false;
   }
   Look gear;
@@ -133,7 +123,7 @@ Image KitImage(const Look& look, const FigureSpec& desc) {
   if (desc.role != "umpire") {
     Vec4 ink = look.colors.count("letters") ? look.colors.at("letters") : Vec4(1);
     std::string crest =
-        Resources::Path(fmt::format("art/crests/crest{}.svg", std::clamp(desc.team, 0, kTeamCount - 1))).string();
+        Resources::Path(Format("art/crests/crest{}.svg", std::clamp(desc.team, 0, kTeamCount - 1))).string();
     Print(kit, ui::RasterizeSvg(crest, 64, 64), 124, 1.365f, 0.07f, Vec4(1));
     if (!desc.name.empty()) Print(kit, Text().Render("BebasNeue-Regular", 48, desc.name, 1), 270, 1.395f, 0.045f, ink);
     Print(kit, Text().Render("BebasNeue-Regular", 96, std::to_string(desc.number), 1), 270, 1.28f, 0.13f, ink);
@@ -154,7 +144,7 @@ void AddBodies(GameObject& root, const FigureArt& art, const Look& look, const F
   lod->size = kHeight;
   const float thresholds[3] = {0.16f, 0.05f, 0.004f};
   for (int level = 0; level < 3; ++level) {
-    GameObject& holder = *root.scene().CreateObject(fmt::format("body{}", level), &root.transform());
+    GameObject& holder = *root.scene().CreateObject(Format("body{}", level), &root.transform());
     auto* r = holder.AddComponent<SkinnedMeshRenderer>();
     r->mesh = BuildBody(art.body, look, level);
     r->materials.push_back(material);

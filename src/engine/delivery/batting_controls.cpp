@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include <fmt/format.h>
+#include "platform/core/format.h"
 
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
@@ -160,7 +160,7 @@ void BattingControls::LoftMeterFill(int batsmanID) {
   Show(loftMeter_, true);
   if (loftFill_) loftFill_->fillAmount = value / 100;
   if (loftBtn_) loftBtn_->interactable = value >= 100;
-  if (loftProgress_) loftProgress_->text = fmt::format("{}%", value);
+  if (loftProgress_) loftProgress_->text = Format("{}%", value);
 }
 
 void BattingControls::ShowPerfectBand(float width) {

@@ -5,6 +5,7 @@
 #include "engine/delivery/match_links.h"
 #include "engine/delivery/shot_table.h"
 #include "platform/anim/animation.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
@@ -98,7 +99,7 @@ void MatchController::FindActors() {
   stump1 = ActorNamed(s, "stump1");
   stump2 = ActorNamed(s, "stump2");
   ball = ActorNamed(s, "ball");
-  for (int i = 1; i <= noOfFielders && i < kFielderSlots; ++i) fielders[i] = ActorNamed(s, fmt::format("fielder{}", i));
+  for (int i = 1; i <= noOfFielders && i < kFielderSlots; ++i) fielders[i] = ActorNamed(s, Format("fielder{}", i));
   batCollider = ComponentNamed<Collider>(s, "BatCollider");
   batCollider2 = ComponentNamed<Collider>(s, "BatCollider2");
   boardCollider = ComponentNamed<Collider>(s, "Board");
