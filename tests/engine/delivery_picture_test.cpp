@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/offscreen_app.h"
+
 #include <cstdlib>
 #include <memory>
 
@@ -24,14 +26,7 @@ constexpr int kW = 960, kH = 540;
 
 class DeliveryPictureTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    WindowOptions o;
-    o.width = kW;
-    o.height = kH;
-    o.offscreen = true;
-    OpenedWindow w = OpenWindow(o);
-    if (w.backend) app_ = new Application(std::move(w.backend));
-  }
+  static void SetUpTestSuite() { app_ = OffscreenApp(kW, kH); }
   void SetUp() override {
     if (!app_) GTEST_SKIP() << "no OpenGL ES 3.0 context";
     GameController::StrikerHand = GameController::BowlerHand = "right";

@@ -2,6 +2,8 @@
 // no OpenGL ES 3.0 context can be made.
 #include <gtest/gtest.h>
 
+#include "support/offscreen_app.h"
+
 #include <cstdlib>
 
 #include "platform/app/application.h"
@@ -45,16 +47,7 @@ struct Rgb {
 
 class GlRenderTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    WindowOptions o;
-    o.width = kW;
-    o.height = kH;
-    o.offscreen = true;
-    OpenedWindow w = OpenWindow(o);
-    if (w.backend) app_ = new Application(std::move(w.backend));
-  }
-  // The application stays to the end of the process: closing it would unload the GL driver, whose own
-  // leftovers the leak checker could then no longer tell from ours (see the suppressions below).
+  static void SetUpTestSuite() { app_ = vc::test::OffscreenApp(kW, kH); }
   void SetUp() override {
     if (!app_) GTEST_SKIP() << "no OpenGL ES 3.0 context";
     Quality::SetLevel(2);
