@@ -168,7 +168,7 @@ TEST(Clips, KeepJointsFeetAndHandsRight) {
         Vec3 before = PoseValue(PoseAt(s, f - 0.25f), foot), after = PoseValue(PoseAt(s, f + 0.25f), foot);
         if (std::max(before.y, after.y) > 0.0805f || PoseValue(pose, std::string(foot) + "Turn").x > 1) continue;
         Vec3 velocity = (after - before) * 2.0f * kClipFramesPerSecond;
-        EXPECT_NEAR(glm::distance(velocity, Vec3(0, 0, -s.speed)), 0, 0.05f * s.speed + 0.03f)
+        EXPECT_NEAR(glm::distance(velocity, Vec3(0, 0, -s.speed)), 0, 0.05f * std::fabs(s.speed) + 0.03f)
             << s.name << " frame " << f << ": " << foot << " slides";
       }
     }
@@ -213,6 +213,12 @@ TEST(Clips, MeetTheMatchCodesTimings) {
   }
 }
 
+// The end of the blade, as the solved pose holds it.
+Vec3 Toe(const ClipScript& s, float frame) {
+  Segment handle = Handle(SolvePose(PoseAt(s, frame)));
+  return handle.a + glm::normalize(handle.b - handle.a) * kBatLength;
+}
+
 // At the shot table's frame the blade is down in front of him where a ball can be met, not still lifted
 // behind him or raised in the finish; and the clip runs on past it to a follow-through.
 TEST(Clips, EveryShotMeetsTheBallAtItsTableFrame) {
@@ -229,11 +235,12 @@ TEST(Clips, EveryShotMeetsTheBallAtItsTableFrame) {
     float frame = ShotVariables::Frame(shot);
     EXPECT_EQ(s->wrap, WrapMode::once) << name;
     EXPECT_GE(s->frames, frame + 15) << name;
-    Pose pose = PoseAt(*s, frame);
-    Vec3 grip = PoseValue(pose, "grip"), toe = PoseValue(pose, "toe"), pelvis = PoseValue(pose, "pelvis");
-    Vec3 sweet = glm::mix(grip, toe, 0.75f);
+    SkeletonPose sk = SolvePose(PoseAt(*s, frame));
+    Segment handle = Handle(sk);
+    Vec3 along = glm::normalize(handle.b - handle.a), toe = Toe(*s, frame);
+    Vec3 sweet = handle.a + along * (kBatLength * 0.7f), pelvis = sk.joint[Index(Bone::pelvis)];
     EXPECT_LE(sweet.y, 1.7f) << name;
-    EXPECT_LE(toe.y, grip.y + 0.2f) << name << ": the blade is still up";
+    EXPECT_LE(toe.y, handle.a.y + 0.2f) << name << ": the blade is still up";
     EXPECT_LE(glm::length(Vec2(sweet.x - pelvis.x, sweet.z - pelvis.z)), 1.6f) << name;
   }
 }
@@ -242,12 +249,12 @@ TEST(Clips, EveryShotMeetsTheBallAtItsTableFrame) {
 TEST(Clips, TheBatReachesTheCreaseWhereTheRunningNeedsIt) {
   const ClipScript* back = Script("batsman", "ReturnToCrease2");
   ASSERT_NE(back, nullptr);
-  EXPECT_LE(PoseValue(PoseAt(*back, 9), "toe").y, 0.1f);
+  EXPECT_LE(Toe(*back, 9).y, 0.1f);
   const ClipScript* reach = Script("batsman", "reachTheCrease");
   ASSERT_NE(reach, nullptr);
   float ahead = 0;
   for (int f = 0; f <= reach->frames; ++f) {
-    Vec3 toe = PoseValue(PoseAt(*reach, static_cast<float>(f)), "toe");
+    Vec3 toe = Toe(*reach, static_cast<float>(f));
     if (toe.y < 0.12f) ahead = std::max(ahead, toe.z);
   }
   EXPECT_NEAR(ahead, 1.45f, 0.1f);
