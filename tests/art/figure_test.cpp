@@ -243,6 +243,10 @@ TEST(Clips, EveryShotMeetsTheBallAtItsTableFrame) {
     EXPECT_LE(toe.y, handle.a.y + 0.2f) << name << ": the blade is still up";
     EXPECT_LE(glm::length(Vec2(sweet.x - pelvis.x, sweet.z - pelvis.z)), 1.6f) << name;
   }
+  // The straight drive's blade is still down the line of the ball from 0.45 to 0.5 s.
+  const ClipScript* straight = Script("batsman", "bt6StraightDrive");
+  ASSERT_NE(straight, nullptr);
+  for (float seconds : {0.45f, 0.5f}) EXPECT_LT(Toe(*straight, seconds * kClipFramesPerSecond).y, 0.5f) << seconds;
 }
 
 // The running clips' marks: the bat grounded back behind him at frame 9, and stretched far ahead.
