@@ -242,6 +242,9 @@ TEST(Clips, EveryShotMeetsTheBallAtItsTableFrame) {
     EXPECT_LE(sweet.y, 1.7f) << name;
     EXPECT_LE(toe.y, handle.a.y + 0.2f) << name << ": the blade is still up";
     EXPECT_LE(glm::length(Vec2(sweet.x - pelvis.x, sweet.z - pelvis.z)), 1.6f) << name;
+    if (ShotVariables::Length(shot) > 18) {  // met at or behind the stumps: the blade waits in line for the ball
+      EXPECT_LT(glm::distance(Toe(*s, frame - 1.5f), toe), 0.15f) << name;
+    }
   }
   // The straight drive's blade is still down the line of the ball from 0.45 to 0.5 s.
   const ClipScript* straight = Script("batsman", "bt6StraightDrive");
