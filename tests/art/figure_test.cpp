@@ -252,6 +252,21 @@ TEST(Clips, EveryShotMeetsTheBallAtItsTableFrame) {
   for (float seconds : {0.45f, 0.5f}) EXPECT_LT(Toe(*straight, seconds * kClipFramesPerSecond).y, 0.5f) << seconds;
 }
 
+// These shots carry him out of his ground: at some frame his back foot is down beyond the popping crease,
+// 0.05 in front of where he stands (a batsman's clips are turned, so the bowler lies along -x).
+TEST(Clips, TheShotsThatLeaveTheCreaseDo) {
+  for (const char* name : {"bt6OnDrive", "frontFootOffDrive", "loftStraight", "loftOffSide", "loftLegSide"}) {
+    const ClipScript* s = Script("batsman", name);
+    ASSERT_NE(s, nullptr) << name;
+    bool out = false;
+    for (int f = 0; f <= s->frames; ++f) {
+      Vec3 back = PoseValue(PoseAt(*s, static_cast<float>(f)), "footR");
+      out = out || (back.y < 0.09f && back.x < -0.05f);
+    }
+    EXPECT_TRUE(out) << name;
+  }
+}
+
 // The running clips' marks: the bat grounded back behind him at frame 9, and stretched far ahead.
 TEST(Clips, TheBatReachesTheCreaseWhereTheRunningNeedsIt) {
   const ClipScript* back = Script("batsman", "ReturnToCrease2");
