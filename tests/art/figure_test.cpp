@@ -175,12 +175,16 @@ TEST(Clips, KeepJointsFeetAndHandsRight) {
 
 TEST(Clips, MeetTheMatchCodesTimings) {
   const struct {
+    const char* role;
     const char* name;
     int minFrames;
     bool loops;
-  } needs[] = {{"HalvernLite_BatsmanIdle", 1, true}, {"bt6CoverDrive", 92, false}, {"idle", 1, true}, {"run", 1, true}};
+  } needs[] = {{"batsman", "HalvernLite_BatsmanIdle", 1, true},
+               {"batsman", "bt6CoverDrive", 92, false},
+               {"fielder", "idle", 1, true},
+               {"fielder", "run", 1, true}};
   for (const auto& n : needs) {
-    auto it = Art().clips.find(n.name);
+    auto it = Art().clips.find(ClipId(n.role, n.name));
     ASSERT_NE(it, Art().clips.end()) << n.name;
     EXPECT_GE(it->second->length() * kClipFramesPerSecond, n.minFrames - 1e-3f) << n.name;
     EXPECT_EQ(it->second->wrap() == WrapMode::loop, n.loops) << n.name;

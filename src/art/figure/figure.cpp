@@ -160,9 +160,15 @@ bool LoadFigureArt(FigureArt& out, std::string& error) {
   if (!LoadBodyTable(Resources::Path("art/figure/body.json").string(), out.body, error)) return false;
   if (!ReadKits(out, error)) return false;
   if (!LoadAllClipScripts(out.scripts, error)) return false;
-  for (const ClipScript& s : out.scripts) out.clips[s.name] = Bake(s);
+  for (const ClipScript& s : out.scripts)
+    if (!out.clips.emplace(ClipId(s.role, s.name), Bake(s)).second) {
+      error = Format("art/clips: the {} has two clips named \"{}\"", s.role.empty() ? "figure" : s.role, s.name);
+      return false;
+    }
   return true;
 }
+
+std::string ClipId(const std::string& role, const std::string& name) { return role + "/" + name; }
 
 Look LookFor(const FigureArt& art, const FigureSpec& desc) {
   Look look = desc.role == "umpire" ? art.umpire : art.kits[std::clamp(desc.team, 0, kTeamCount - 1)];
@@ -184,7 +190,7 @@ GameObject* BuildFigure(Scene& scene, const FigureArt& art, const FigureSpec& de
   AddBodies(*root, art, look, desc, bones);
   auto* anim = root->AddComponent<Animation>();
   for (const ClipScript& s : art.scripts)
-    if (s.role.empty() || s.role == desc.role) anim->AddClip(art.clips.at(s.name));
+    if (s.role.empty() || s.role == desc.role) anim->AddClip(art.clips.at(ClipId(s.role, s.name)));
   if (desc.leftHanded) root->transform().SetLocalScale({-1, 1, 1});
   return root;
 }

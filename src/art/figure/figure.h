@@ -21,10 +21,14 @@ struct FigureArt {
   Look umpire;
   std::vector<Vec4> skins, hairs;
   std::vector<ClipScript> scripts;
-  std::map<std::string, ClipPtr, std::less<>> clips;  // baked, by name
+  std::map<std::string, ClipPtr, std::less<>> clips;  // baked, by ClipId
 };
 
-// False, with `error` naming the file, when something is missing or malformed, or fewer than six kits.
+// The key of a role's clip: roles play different clips under one name (the keeper's "idle" is a crouch).
+std::string ClipId(const std::string& role, const std::string& name);
+
+// False, with `error` naming the file, when something is missing or malformed, a role has two clips of one
+// name, or there are fewer than six kits.
 bool LoadFigureArt(FigureArt& out, std::string& error);
 
 struct FigureSpec {
