@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <glm/gtx/string_cast.hpp>
 
 #include "art/figure/figure.h"
 #include "platform/anim/animation.h"
@@ -173,21 +176,98 @@ TEST(Clips, KeepJointsFeetAndHandsRight) {
   }
 }
 
+const ClipScript& Script(const std::string& role, const std::string& name) {
+  auto it = std::find_if(Art().scripts.begin(), Art().scripts.end(),
+                         [&](const ClipScript& c) { return c.role == role && c.name == name; });
+  if (it == Art().scripts.end()) throw std::runtime_error(role + " has no clip " + name);
+  return *it;
+}
+
+// Lengths the match code waits on: a pick-up is thrown once its clip passes frame 23, a chaser stops once
+// "runComplete" passes frame 50, the wicket breaks after frame 8 or 9; the celebrations hand over to the queued
+// run, so they must end; "DRS_SorryOut" plays at a fifth of the speed inside the same wait as the others.
 TEST(Clips, MeetTheMatchCodesTimings) {
   const struct {
     const char* role;
     const char* name;
     int minFrames;
     bool loops;
+    int maxFrames = 1000;
   } needs[] = {{"batsman", "HalvernLite_BatsmanIdle", 1, true},
                {"batsman", "bt6CoverDrive", 92, false},
                {"fielder", "idle", 1, true},
-               {"fielder", "run", 1, true}};
+               {"fielder", "run", 1, true},
+               {"bowler", "run", 1, true},
+               {"fielder", "lowCatch", 24, false},
+               {"fielder", "hipCatch", 24, false},
+               {"fielder", "sideCatch", 24, false},
+               {"fielder", "highCatch", 24, false},
+               {"fielder", "runAndFieldForward", 26, false},
+               {"fielder", "throw", 30, false},
+               {"fielder", "runComplete", 51, false},
+               {"fielder", "diveStraight", 15, false},
+               {"fielder", "celebration", 1, false},
+               {"fielder", "celebration2", 1, false},
+               {"fielder", "appeal", 1, false},
+               {"fielder", "celebrationRun", 1, true},
+               {"bowler", "lowCatch", 17, false},
+               {"bowler", "collectAndStump", 10, false},
+               {"keeper", "collectStumpAppeal", 9, false},
+               {"keeper", "keeperRun", 1, true},
+               {"umpire", "DRS_SorryOut", 1, false, 30}};
   for (const auto& n : needs) {
     auto it = Art().clips.find(ClipId(n.role, n.name));
-    ASSERT_NE(it, Art().clips.end()) << n.name;
-    EXPECT_GE(it->second->length() * kClipFramesPerSecond, n.minFrames - 1e-3f) << n.name;
+    ASSERT_NE(it, Art().clips.end()) << n.role << " " << n.name;
+    const float frames = it->second->length() * kClipFramesPerSecond;
+    EXPECT_GE(frames, n.minFrames - 1e-3f) << n.name;
+    EXPECT_LE(frames, n.maxFrames + 1e-3f) << n.name;
     EXPECT_EQ(it->second->wrap() == WrapMode::loop, n.loops) << n.name;
+  }
+}
+
+// The keeper's takes: the gloves meet at the take's lead frame, where the ball arrives.
+TEST(Clips, KeepersGlovesMeetAtTheLeadFrame) {
+  const std::pair<const char*, int> takes[] = {
+      {"chestCatch", 4},          {"spinHipCatch", 4},       {"rightShortCatch", 6},     {"rightSideCatch", 10},
+      {"extremeRightJump2", 8},   {"extremeRightJump2", 18}, {"leftShortCatch", 6},      {"leftSideCatch", 10},
+      {"extremeLeftJump", 8},     {"extremeLeftJump", 18},   {"chestCatchAppeal", 7},    {"spinHipCatchAppeal", 6},
+      {"rightCatchAppeal", 11},   {"diveRightAppeal", 14},   {"spinLeftShortAppeal", 8}, {"spinLeftAppeal", 12},
+      {"diveCatchLeftAppeal", 16}};
+  for (auto [name, lead] : takes) {
+    SkeletonPose p = SolvePose(PoseAt(Script("keeper", name), static_cast<float>(lead)));
+    EXPECT_LT(glm::distance(Palm(p, Bone::handL), Palm(p, Bone::handR)), 0.2f) << name << " frame " << lead;
+  }
+}
+
+// The run-ups as the delivery counts on them: the three events in order, the release raised twice, the ball
+// hand where the ball starts, the body's end where the bowler takes up fielding, and time for an appeal.
+TEST(Clips, RunUpsMeetTheDeliverysMarks) {
+  const struct {
+    const char* name;
+    float zoom, freeze, release;
+    Vec3 hand;
+    Vec2 start, end;  // the pelvis over the ground (x, z) at the first and the last frame
+  } runUps[] = {{"Vexlo_fastPaceBowling01", 1, 72, 86, {-0.05f, 2.2f, 16.3f}, {-0.38f, 0}, {-0.63f, 21.7f}},
+                {"Vexlo_mediumPaceBowling01", 45, 152, 168, {0.2f, 2.2f, 3.7f}, {0, -4}, {0.18f, 6.4f}},
+                {"Vexlo_spinPaceBowling01", 45, 152, 168, {0.66f, 2.2f, -2.8f}, {0, -6}, {0.5f, -1.87f}}};
+  for (const auto& r : runUps) {
+    const ClipScript& s = Script("bowler", r.name);
+    std::vector<std::pair<float, std::string>> events;
+    for (const ClipEvent& e : s.events) events.emplace_back(e.time, e.method);
+    std::vector<std::pair<float, std::string>> want = {{r.zoom, "TriggerCameraZoom"},
+                                                       {r.freeze, "FreezeTheBowlingSpot"},
+                                                       {r.release, "ReleaseTheBall"},
+                                                       {r.release, "ReleaseTheBall"}};
+    EXPECT_EQ(events, want) << r.name;
+    EXPECT_GE(static_cast<float>(s.frames), r.release + 40) << r.name;
+    SkeletonPose release = SolvePose(PoseAt(s, r.release));
+    Vec3 ball = Palm(release, Bone::handR);
+    EXPECT_NEAR(glm::distance(ball, r.hand), 0, 0.15f) << r.name << ": the ball leaves from " << glm::to_string(ball);
+    for (auto [frame, at] : {std::pair{0, r.start}, std::pair{s.frames, r.end}}) {
+      Vec3 pelvis = PoseValue(PoseAt(s, static_cast<float>(frame)), "pelvis");
+      EXPECT_NEAR(glm::distance(Vec2(pelvis.x, pelvis.z), at), 0, frame == 0 ? 0.5f : 0.15f)
+          << r.name << " frame " << frame;
+    }
   }
 }
 
