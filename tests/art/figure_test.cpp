@@ -225,18 +225,40 @@ TEST(Clips, MeetTheMatchCodesTimings) {
   }
 }
 
-// The keeper's takes: the gloves meet at the take's lead frame, where the ball arrives.
-TEST(Clips, KeepersGlovesMeetAtTheLeadFrame) {
-  const std::pair<const char*, int> takes[] = {
-      {"chestCatch", 4},          {"spinHipCatch", 4},       {"rightShortCatch", 6},     {"rightSideCatch", 10},
-      {"extremeRightJump2", 8},   {"extremeRightJump2", 18}, {"leftShortCatch", 6},      {"leftSideCatch", 10},
-      {"extremeLeftJump", 8},     {"extremeLeftJump", 18},   {"chestCatchAppeal", 7},    {"spinHipCatchAppeal", 6},
-      {"rightCatchAppeal", 11},   {"diveRightAppeal", 14},   {"spinLeftShortAppeal", 8}, {"spinLeftAppeal", 12},
-      {"diveCatchLeftAppeal", 16}};
-  for (auto [name, lead] : takes) {
-    SkeletonPose p = SolvePose(PoseAt(Script("keeper", name), static_cast<float>(lead)));
-    EXPECT_LT(glm::distance(Palm(p, Bone::handL), Palm(p, Bone::handR)), 0.2f) << name << " frame " << lead;
-  }
+// Takes: both hands (or gloves) are together on the ball over the frames when the match code has it arrive,
+// the keeper's at his take's lead frame, the fielders' from frame 4 to 7 (8 to 14 for the pick-up in stride).
+TEST(Clips, HandsMeetWhereTheBallIsTaken) {
+  const struct {
+    const char* role;
+    const char* name;
+    int from, to;
+  } takes[] = {{"keeper", "chestCatch", 4, 4},
+               {"keeper", "spinHipCatch", 4, 4},
+               {"keeper", "rightShortCatch", 6, 6},
+               {"keeper", "rightSideCatch", 10, 10},
+               {"keeper", "extremeRightJump2", 8, 18},
+               {"keeper", "leftShortCatch", 6, 6},
+               {"keeper", "leftSideCatch", 10, 10},
+               {"keeper", "extremeLeftJump", 8, 18},
+               {"keeper", "chestCatchAppeal", 7, 7},
+               {"keeper", "spinHipCatchAppeal", 6, 6},
+               {"keeper", "rightCatchAppeal", 11, 11},
+               {"keeper", "diveRightAppeal", 14, 14},
+               {"keeper", "spinLeftShortAppeal", 8, 8},
+               {"keeper", "spinLeftAppeal", 12, 12},
+               {"keeper", "diveCatchLeftAppeal", 16, 16},
+               {"keeper", "collectStumpAppeal", 3, 8},
+               {"fielder", "lowCatch", 4, 7},
+               {"fielder", "hipCatch", 4, 7},
+               {"fielder", "chestCatch", 4, 7},
+               {"fielder", "highCatch", 4, 7},
+               {"fielder", "sideCatch", 4, 7},
+               {"fielder", "runAndFieldForward", 8, 14}};
+  for (const auto& t : takes)
+    for (int f = t.from; f <= t.to; ++f) {
+      SkeletonPose p = SolvePose(PoseAt(Script(t.role, t.name), static_cast<float>(f)));
+      EXPECT_LT(glm::distance(Palm(p, Bone::handL), Palm(p, Bone::handR)), 0.2f) << t.name << " frame " << f;
+    }
 }
 
 // The run-ups as the delivery counts on them: the three events in order, the release raised twice, the ball
