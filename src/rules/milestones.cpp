@@ -54,8 +54,11 @@ Routine GameMode::waitForBatsmanCelebration(int runs, int canCountBall, int extr
   }
 }
 
+// The two batsmen at the crease, and one dismissed on this ball: a fifty made on the ball he is out to
+// still counts.
 void GameMode::UpdateBallCompleteResult() {
-  std::array<PlayerInfo*, 2> pair = {Batsman(GC::StrikerIndex), Batsman(GC::NonStrikerIndex)};
+  PlayerInfo* out = IsWicketBall ? Batsman(batsmanOutIndex) : nullptr;
+  std::array<PlayerInfo*, 3> pair = {Batsman(GC::StrikerIndex), Batsman(GC::NonStrikerIndex), out};
   for (PlayerInfo* p : pair) {
     if (!p || p->reachedHalfCentury || p->BatsmanList.RunsScored < 50) continue;
     p->reachedHalfCentury = true;

@@ -85,7 +85,9 @@ void GameMode::UpdateOverCompleteResult() {
 bool GameMode::CheckForInningsComplete() const {
   if (!TeamsReady()) return false;
   const TeamInfo& team = BattingTeam();
-  int ballLimit = GC::Overs[GC::oversSelectedIndex] * 6;
+  // The super over's length is its own, whatever over choice the set-up left.
+  int ballLimit =
+      (GC::PlayModeSelected == PlayMode::SuperOver ? GC::totalOvers : GC::Overs[GC::oversSelectedIndex]) * 6;
   switch (GC::PlayModeSelected) {
     case PlayMode::Multiplayer: return false;
     case PlayMode::SuperChase:
