@@ -270,6 +270,8 @@ std::string GameMode::GetOverStr() {
   return OverText(balls);
 }
 
+// The short name is formed once, from the full name: a name cut to 12 characters would give another
+// ("Player Aaa 10" is cut to "Player Aaa 1").
 void GameMode::FormatNames() {
   if (!TeamsReady()) return;
   int count = PlayerCount();
@@ -278,7 +280,7 @@ void GameMode::FormatNames() {
     for (int i = 0; i < count && i < static_cast<int>(list.size()); ++i) {
       FormattedName name = FormatName(list[i].PlayerName);
       list[i].PlayerName = name.playerName;
-      list[i].ScoreboardName = name.scoreboardName;
+      if (list[i].ScoreboardName.empty()) list[i].ScoreboardName = name.scoreboardName;
     }
   }
 }

@@ -31,6 +31,7 @@ void GameMode::ContinueGame() {
     GC::totalWickets = 2;
   }
   if (Mode(PlayMode::PremierLeague)) PremierLeague::GetPremierLeagueTournamentList();
+  FormatNames();  // the short names, from the team list's full names, before the saved names replace them
   // A save that cannot be read leaves nothing to resume: the match starts afresh.
   if (!AutoSave::LoadGame()) {
     Log::Warn("No saved match to resume; starting a new one");
