@@ -317,10 +317,11 @@ void GameMode::GameQuitted() {
 
 void GameMode::LoadMainMenuScene() {
   if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = nullptr;
+  // Without the loading overlay the menu still loads on the next tick, never under the caller's feet.
   if (LoadingPanel* loading = LoadingPanel::instance())
     loading->ShowSceneLoading("MainMenu");
   else
-    Engine::current().scenes().Load("MainMenu");
+    Engine::current().scenes().LoadAsync("MainMenu");
 }
 
 void GameMode::PlayGameSound(std::string_view type) {
