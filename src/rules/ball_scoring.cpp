@@ -281,7 +281,7 @@ void GameMode::NextStep(const BallReport& report, bool overStep) {
       return;
     }
     CurrentBallUpdate(report.canCountBall, report.extraRun);
-    if (overStep) ReplayAfterNoBall();
+    if (overStep) ShowActionReplay();
     return;
   }
   if (celebration) {
@@ -290,18 +290,6 @@ void GameMode::NextStep(const BallReport& report, bool overStep) {
   }
   CurrentBallUpdate(report.canCountBall, report.extraRun);
   CheckForOverComplete();
-}
-
-void GameMode::ReplayAfterNoBall() {
-  if (GC::canShowReplay) {
-    GameIsOnReplay();
-    if (presentation)
-      presentation->ShowReplay();
-    else
-      Later(&GameMode::ReplayCompleted, 0);
-  } else {
-    ReplayIsNotShown();
-  }
 }
 
 void GameMode::WicketBall(const BallReport& report, bool overStep) {

@@ -68,15 +68,21 @@ void GameMode::AnimationCompleted() {
   if (stateVar == BallAnimationType::FreeHit && GC::canShowReplay) {
     SkipReplay();
     stateVar = BallAnimationType::None;
-  } else if (GC::canShowReplay) {
-    GameIsOnReplay();
-    if (presentation)
-      presentation->ShowReplay();
-    else
-      Later(&GameMode::ReplayCompleted, 0);
   } else {
-    ReplayIsNotShown();
+    ShowActionReplay();
   }
+}
+
+// The action replay when replays are on (a review was taken), its skip otherwise. Its end runs the over
+// test: no banner stands in between.
+void GameMode::ShowActionReplay() {
+  ReplayCompletedCalledFromMe = true;
+  if (!GC::canShowReplay) return ReplayIsNotShown();
+  GameIsOnReplay();
+  if (presentation)
+    presentation->ShowReplay();
+  else
+    Later(&GameMode::ReplayCompleted, 0);
 }
 
 void GameMode::GameIsOnReplay() {

@@ -218,7 +218,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void ScoreBoundaryOrStrike(const BallReport& report, bool overStep, bool celebration);
   void ScoreTestMatchBall(const BallReport& report);
   void NextStep(const BallReport& report, bool overStep);
-  void ReplayAfterNoBall();
+  void ShowActionReplay();
   void TestMatchLoftMeter(const BallReport& report);
   void StoreStreaks();
   void PlaceRunOut(const BallReport& report, int newBatsman);

@@ -81,11 +81,11 @@ void GameMode::Awake() {
   BindMethod("initRunFalse", [] {
     if (MatchController* mc = MatchController::instance()) mc->takeRun = false;
   });
+  GC::SceneIsLoading = false;  // the match scene is up once its rules wake
   ReadDifficulty();
   fromMainMenu = true;
   GC::isQuit = false;
   skipStatus = ReplayKind::none;
-  if (screens) screens->ReplayCaptionShow(false);
   XPTable::InitXpValues();
   CoinsTable::InitCoinValues();
   GC::gameCompleted = false;
@@ -114,7 +114,10 @@ void GameMode::ResetPlayerScores() {
 }
 
 void GameMode::Start() {
-  if (screens) screens->SkipButtonShow(false);
+  if (screens) {
+    screens->ReplayCaptionShow(false);
+    screens->SkipButtonShow(false);
+  }
   Time::SetTimeScale(1);
   LoadStreaks();
   counters.Load(GC::PlayModeSelected);

@@ -48,7 +48,7 @@ Routine GameMode::waitForBatsmanCelebration(int runs, int canCountBall, int extr
   if (!boundary) {
     CheckForOverComplete();
   } else if (overStep) {
-    ReplayAfterNoBall();
+    ShowActionReplay();
   } else {
     InitAnimation(runs == 6 ? BallAnimationType::Six : BallAnimationType::Four);
   }
