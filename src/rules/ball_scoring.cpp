@@ -132,47 +132,67 @@ void GameMode::UpdateCurrentBall(const BallReport& report) {
   if (ParkForEdgeReview(report, overStep)) return;
   EnableRun(false);
   if (gameQuit || !TeamsReady()) return;
+  BeforeScoring(report);
+  ScoreLegality(report, overStep, wide);
+  ScoreRuns(report, overStep);
+  ScoreStreaks(report);
+  RefreshTexts();
+  if (report.isWicket)
+    ScoreWicket(report, overStep);
+  else
+    ScoreNoWicket(report, overStep);
+  if (UserTeamBats()) currentPartnership += report.runsScored + report.extraRun;
+  SaveBallTexts();
+  SetFreeHit(report, overStep, wide);
+  if (Mode(PlayMode::TestMatch) && !(mc && mc->lineFreeHit)) TestMatchLoftMeter(report);
+  if (!Mode(PlayMode::Multiplayer)) StoreStreaks();
+  NextStep(report, overStep);
+}
+
+// The striker's confidence, the computer's record of his hits and the six strip, before the figures.
+void GameMode::BeforeScoring(const BallReport& report) {
   if (UserTeamBats()) IncreaseConfidenceLevel(report.runsScored, report.validBall == 1);
   AIFieldingSetupManager* planner = AIFieldingSetupManager::instance();
   if (planner && planner->enabled && UserTeamBats() && report.runsScored > 2) planner->SaveStrikerHittingDirections();
   if (screens) screens->SixMetersShow(false, "");
-  ScoreLegality(report, overStep, wide);
-  if (report.canCountBall == 1) BattingTeam().PlayerList[report.batsmanID].BatsmanList.BallsPlayed++;
-  ScoreRuns(report, overStep);
-  ScoreStreaks(report);
-  RefreshTexts();
-  if (report.isWicket) {
-    if (report.validBall == 1) {
-      GC::continousWickets++;
-      GC::continousBoundaries = GC::continousSixes = 0;
-    }
-    EventCounter counter = WicketCounter(report.wicketType);
-    if (!UserTeamBats() && counter != EventCounter::count) counters.Raise(GC::PlayModeSelected, counter);
-    WicketBall(report, overStep);
-  } else {
-    BowlingTeam().PlayerList[report.bowlerID].BowlerList.WicketsInBallCount = 0;
-    if (screens) {
-      screens->BattingScorecardSelectedInnings(GC::currentInnings <= 1 ? 1 : 2);
-      screens->BattingScorecardUpdateScoreCard();
-      screens->BowlingScorecardUpdateScorecard();
-    }
-    ScoreBoundaryOrStrike(report, overStep, !Mode(PlayMode::Multiplayer) && CelebrationFor(report.batsmanID));
-    if (screens) screens->ScoreBoardUpdateScoreCard();
+}
+
+void GameMode::ScoreWicket(const BallReport& report, bool overStep) {
+  if (report.validBall == 1) {
+    GC::continousWickets++;
+    GC::continousBoundaries = GC::continousSixes = 0;
   }
-  if (UserTeamBats()) currentPartnership += report.runsScored + report.extraRun;
+  EventCounter counter = WicketCounter(report.wicketType);
+  if (!UserTeamBats() && counter != EventCounter::count) counters.Raise(GC::PlayModeSelected, counter);
+  WicketBall(report, overStep);
+}
+
+void GameMode::ScoreNoWicket(const BallReport& report, bool overStep) {
+  BowlingTeam().PlayerList[report.bowlerID].BowlerList.WicketsInBallCount = 0;
+  if (screens) {
+    screens->BattingScorecardSelectedInnings(GC::currentInnings <= 1 ? 1 : 2);
+    screens->BattingScorecardUpdateScoreCard();
+    screens->BowlingScorecardUpdateScorecard();
+  }
+  ScoreBoundaryOrStrike(report, overStep, !Mode(PlayMode::Multiplayer) && CelebrationFor(report.batsmanID));
+  if (screens) screens->ScoreBoardUpdateScoreCard();
+}
+
+// The over's marks and ball list as the saved match keeps them.
+void GameMode::SaveBallTexts() {
   AutoSave::ballUpdate.clear();
   for (const std::string& mark : BattingTeam().ballUpdate) AutoSave::ballUpdate += mark;
   if (screens) screens->BallListSaveBallList();
-  // A wide on a free hit leaves the free hit to come, as the engine does.
+}
+
+// A no-ball makes the next delivery a free hit; a wide on a free hit leaves it to come, as the engine does.
+void GameMode::SetFreeHit(const BallReport& report, bool overStep, bool wide) {
   if (overStep) {
     GC::isFreeHitBall = true;
     GC::noBallFacedBatsmanId = report.batsmanID;
   } else if (!wide) {
     GC::isFreeHitBall = false;
   }
-  if (Mode(PlayMode::TestMatch) && !(mc && mc->lineFreeHit)) TestMatchLoftMeter(report);
-  if (!Mode(PlayMode::Multiplayer)) StoreStreaks();
-  NextStep(report, overStep);
 }
 
 void GameMode::ScoreLegality(const BallReport& report, bool overStep, bool wide) {
@@ -189,6 +209,7 @@ void GameMode::ScoreLegality(const BallReport& report, bool overStep, bool wide)
     bowler.BallsBowled++;
     batting.ballUpdate[currentBall] = std::to_string(report.runsScored + report.extraRun);
   }
+  if (report.canCountBall == 1) batting.PlayerList[report.batsmanID].BatsmanList.BallsPlayed++;
   MatchController* mc = MatchController::instance();
   bool keeperMissed = mc && mc->wicketKeeperStatus == "catchMissed";
   if (auto entry = BallEntry(report, overStep, wide, keeperMissed); entry && screens)
@@ -294,20 +315,12 @@ void GameMode::NextStep(const BallReport& report, bool overStep) {
 
 void GameMode::WicketBall(const BallReport& report, bool overStep) {
   TeamInfo& batting = BattingTeam();
-  BowlerInfo& bowler = BowlingTeam().PlayerList[report.bowlerID].BowlerList;
   GC::wicketType = report.wicketType;
   ProtectedPrefs::DeleteKey("partnershipXpGained");
   CanPauseGame = false;
   currentPartnership = 0;
   if (screens) screens->ScoreBoardHidePause(true);
-  if (NewBatsmanIndex < static_cast<int>(batting.PlayerList.size()) - 1) NewBatsmanIndex++;
-  int newBatsman = NewBatsmanIndex;
-  batting.PlayerList[newBatsman].BatsmanList.Status = "not out";
-  int partner = report.batsmanOut == GC::StrikerIndex ? GC::NonStrikerIndex : GC::StrikerIndex;
-  for (int i : {report.batsmanOut, partner}) {
-    batting.PlayerList[i].BatsmanList.currPatnerShipRuns = 0;
-    batting.PlayerList[i].BatsmanList.currPatnerShipBalls = 0;
-  }
+  int newBatsman = NextBatsmanIn(report);
   batsmanOutIndex = report.batsmanOut;
   IsWicketBall = true;
   if (report.validBall == 1) batting.ballUpdate[currentBall] = "W";
@@ -315,19 +328,8 @@ void GameMode::WicketBall(const BallReport& report, bool overStep) {
   if (Mode(PlayMode::TestMatch))
     (SecondPair() ? TestBattingTeam().TMcurrentMatchWickets2 : TestBattingTeam().TMcurrentMatchWickets1)++;
   batting.PlayerList[report.batsmanOut].BatsmanList.FOW = batting.currentMatchScores;
-  if (report.wicketType == static_cast<int>(WicketType::RunOut)) {
-    bowler.WicketsInBallCount = 0;
-    batting.PlayerList[report.batsmanOut].BatsmanList.Status = "run out";
-    PlaceRunOut(report, newBatsman);
-  } else {
-    WicketsInOver++;
-    bowler.Wicket++;
-    if (Mode(PlayMode::TestMatch)) (SecondPair() ? bowler.TMWicket2 : bowler.TMWicket1)++;
-    bowler.WicketsInBallCount++;
-    std::string status = DismissalText(report);
-    if (!status.empty()) batting.PlayerList[report.batsmanOut].BatsmanList.Status = status;
-    PlaceDismissal(report, newBatsman);
-  }
+  CreditWicket(report, newBatsman);
+  const BowlerInfo& bowler = BowlingTeam().PlayerList[report.bowlerID].BowlerList;
   if (canShowAnimation) {
     if (bowler.WicketsInBallCount > 0 && bowler.WicketsInBallCount % 3 == 0)
       InitAnimation(BallAnimationType::HatTrick);
@@ -335,6 +337,37 @@ void GameMode::WicketBall(const BallReport& report, bool overStep) {
       InitAnimation(BallAnimationType::Out);
   }
   RefreshTexts();
+}
+
+// The next batsman in is at the crease from now; the broken partnership starts again from nothing.
+int GameMode::NextBatsmanIn(const BallReport& report) {
+  TeamInfo& batting = BattingTeam();
+  if (NewBatsmanIndex < static_cast<int>(batting.PlayerList.size()) - 1) NewBatsmanIndex++;
+  batting.PlayerList[NewBatsmanIndex].BatsmanList.Status = "not out";
+  int partner = report.batsmanOut == GC::StrikerIndex ? GC::NonStrikerIndex : GC::StrikerIndex;
+  for (int i : {report.batsmanOut, partner}) {
+    batting.PlayerList[i].BatsmanList.currPatnerShipRuns = 0;
+    batting.PlayerList[i].BatsmanList.currPatnerShipBalls = 0;
+  }
+  return NewBatsmanIndex;
+}
+
+// A run out is nobody's wicket and breaks the bowler's chain; every other kind is the bowler's.
+void GameMode::CreditWicket(const BallReport& report, int newBatsman) {
+  BowlerInfo& bowler = BowlingTeam().PlayerList[report.bowlerID].BowlerList;
+  BatsmenInfo& out = BattingTeam().PlayerList[report.batsmanOut].BatsmanList;
+  if (report.wicketType == static_cast<int>(WicketType::RunOut)) {
+    bowler.WicketsInBallCount = 0;
+    out.Status = "run out";
+    return PlaceRunOut(report, newBatsman);
+  }
+  WicketsInOver++;
+  bowler.Wicket++;
+  if (Mode(PlayMode::TestMatch)) (SecondPair() ? bowler.TMWicket2 : bowler.TMWicket1)++;
+  bowler.WicketsInBallCount++;
+  std::string status = DismissalText(report);
+  if (!status.empty()) out.Status = status;
+  PlaceDismissal(report, newBatsman);
 }
 
 std::string GameMode::DismissalText(const BallReport& report) const {

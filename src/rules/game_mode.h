@@ -212,7 +212,12 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void NewBall();
   void SetGameDatas();
   bool ParkForEdgeReview(const BallReport& report, bool overStep);
+  void BeforeScoring(const BallReport& report);
   void ScoreLegality(const BallReport& report, bool overStep, bool wide);
+  void ScoreWicket(const BallReport& report, bool overStep);
+  void ScoreNoWicket(const BallReport& report, bool overStep);
+  void SaveBallTexts();
+  void SetFreeHit(const BallReport& report, bool overStep, bool wide);
   void ScoreRuns(const BallReport& report, bool overStep);
   void ScoreStreaks(const BallReport& report);
   void ScoreBoundaryOrStrike(const BallReport& report, bool overStep, bool celebration);
@@ -221,6 +226,8 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void ShowActionReplay();
   void TestMatchLoftMeter(const BallReport& report);
   void StoreStreaks();
+  int NextBatsmanIn(const BallReport& report);
+  void CreditWicket(const BallReport& report, int newBatsman);
   void PlaceRunOut(const BallReport& report, int newBatsman);
   void PlaceDismissal(const BallReport& report, int newBatsman);
   std::string DismissalText(const BallReport& report) const;
