@@ -233,6 +233,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   std::string DismissalText(const BallReport& report) const;
   // Over end.
   void SaveOrDelete();
+  void FillSaveStatics();
   void EndInnings();
   void StartNextOver();
   void StartTestInnings();
@@ -240,6 +241,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   // Milestones.
   Routine waitForBatsmanCelebration(int runs, int canCountBall, int extraRun, bool overStep);
   bool CelebrationFor(int batsman) const;
+  void StartCelebrations();
   // Between balls.
   void ShowBatsmamInfoView();
   void stoppedExitView();
@@ -260,9 +262,12 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void StepInput();
   void GetTheShot();
   void RestoreAfterPause();
+  void PauseMatch();
+  void AdvanceBowlingInput();
   bool MayPauseInBackground() const;
   bool ArmedForUser() const;
   // Resume.
+  void TakeSavedOver();
   void RestoreOverState();
   void RestoreBallList();
   void RestoreScreens();

@@ -67,7 +67,6 @@ void GameMode::KeyOrClick() {
     if (presentation) presentation->SkipStumpingReplay();
     return;
   }
-  BowlingControls* meters = BowlingControls::instance();
   switch (action) {
     case GameModeAction::BattingCard:
       if (screens) screens->BattingScorecardHide(true);
@@ -75,21 +74,25 @@ void GameMode::KeyOrClick() {
     case GameModeAction::BowlingCard:
       if (screens) screens->BowlingScorecardContinue();
       return;
-    case GameModeAction::BowlingInput:
-      if (bowlingControl == BowlingControlStep::SpeedMeter) {
-        bowlingControl = BowlingControlStep::AngleOrSwing;
-        if (meters) meters->LockSpeed();
-      } else if (bowlingControl == BowlingControlStep::AngleOrSwing) {
-        bowlingControl = BowlingControlStep::Locked;
-        if (meters) meters->LockAngle();
-      } else if (bowlingControl == BowlingControlStep::Locked) {
-        Time::SetTimeScale(1);
-      }
-      return;
+    case GameModeAction::BowlingInput: return AdvanceBowlingInput();
     case GameModeAction::ShotInput: return Time::SetTimeScale(1);
     case GameModeAction::TargetShown: action = GameModeAction::Idle; return;
     case GameModeAction::Intro: return IntroCompleted();
     default: return;
+  }
+}
+
+// The first press locks the speed, the second the angle or swing, a third brings back normal time.
+void GameMode::AdvanceBowlingInput() {
+  BowlingControls* meters = BowlingControls::instance();
+  if (bowlingControl == BowlingControlStep::SpeedMeter) {
+    bowlingControl = BowlingControlStep::AngleOrSwing;
+    if (meters) meters->LockSpeed();
+  } else if (bowlingControl == BowlingControlStep::AngleOrSwing) {
+    bowlingControl = BowlingControlStep::Locked;
+    if (meters) meters->LockAngle();
+  } else if (bowlingControl == BowlingControlStep::Locked) {
+    Time::SetTimeScale(1);
   }
 }
 
@@ -235,15 +238,17 @@ void GameMode::HideUIMenu(bool hide) {
 
 void GameMode::GamePaused(bool paused) {
   if (Mode(PlayMode::Multiplayer)) return;
-  MatchController* mc = MatchController::instance();
-  if (!paused) {
-    isGamePaused = false;
-    if (mc) mc->GameIsPaused(false);
-    if (gameQuit) return;
-    CanPauseGame = true;
-    if (screens) screens->BoundaryAnimationHideMe();
-    return RestoreAfterPause();
-  }
+  if (paused) return PauseMatch();
+  isGamePaused = false;
+  if (MatchController* mc = MatchController::instance()) mc->GameIsPaused(false);
+  if (gameQuit) return;
+  CanPauseGame = true;
+  if (screens) screens->BoundaryAnimationHideMe();
+  RestoreAfterPause();
+}
+
+// Everything of play makes way for the pause screen, and time stands still.
+void GameMode::PauseMatch() {
   CanPauseGame = false;
   CanResumeGame = true;
   if (screens) {
@@ -258,7 +263,7 @@ void GameMode::GamePaused(bool paused) {
     screens->ScoreBoardHidePause(true);
   }
   isGamePaused = true;
-  if (mc) mc->GameIsPaused(true);
+  if (MatchController* mc = MatchController::instance()) mc->GameIsPaused(true);
 }
 
 // Puts back what the state in force shows.

@@ -21,7 +21,8 @@ bool GameMode::CelebrationFor(int batsman) const {
   return p && checkForCelebration(*p);
 }
 
-Routine GameMode::waitForBatsmanCelebration(int runs, int canCountBall, int extraRun, bool overStep) {
+// Every milestone of the two batsmen that this ball reached starts its view.
+void GameMode::StartCelebrations() {
   auto celebrate = [this](std::string_view kind) {
     if (presentation) presentation->batsmanCelebration(kind);
   };
@@ -41,6 +42,10 @@ Routine GameMode::waitForBatsmanCelebration(int runs, int canCountBall, int extr
       celebrate("century");
     }
   }
+}
+
+Routine GameMode::waitForBatsmanCelebration(int runs, int canCountBall, int extraRun, bool overStep) {
+  StartCelebrations();
   CurrentBallUpdate(canCountBall, extraRun);
   co_await WaitForSeconds(celebrationHold);
   if (presentation) presentation->destroyCelebrationBatsman();

@@ -39,6 +39,12 @@ void GameMode::CurrentBallUpdate(int canCountBall, int extraRun) {
   UpdateBallCompleteResult();
   if (inningsCompleted || overEnd) UpdateOverCompleteResult();
   if (!inningsCompleted && overEnd) std::swap(GC::StrikerIndex, GC::NonStrikerIndex);
+  FillSaveStatics();
+  SaveOrDelete();
+}
+
+// The over's state and the partnership at the crease, as the saved match takes them.
+void GameMode::FillSaveStatics() {
   AutoSave::currentBall = currentBall;
   AutoSave::runsScoredInOver = runsScoredInOver;
   AutoSave::WicketsInOver = WicketsInOver;
@@ -56,7 +62,6 @@ void GameMode::CurrentBallUpdate(int canCountBall, int extraRun) {
     GC::NonstrikerPartnershipRuns = partner->BatsmanList.currPatnerShipRuns;
     GC::NonstrikerPartnershipBall = partner->BatsmanList.currPatnerShipBalls;
   }
-  SaveOrDelete();
 }
 
 // A decided match leaves no save behind; every other ball is saved, the first innings' last one too.

@@ -43,15 +43,7 @@ void GameMode::ContinueGame() {
 }
 
 void GameMode::RestartGame() {
-  currentBall = AutoSave::currentBall;
-  runsScoredInOver = AutoSave::runsScoredInOver;
-  WicketsInOver = AutoSave::WicketsInOver;
-  currentPartnership = AutoSave::currentPartnership;
-  fourInOver = AutoSave::fourInOver;
-  sixInOver = AutoSave::sixInOver;
-  maxSixes = AutoSave::maxSixes;
-  maxRunsReached = AutoSave::maxRunsReached;
-  maxWidesReached = AutoSave::maxWidesReached;
+  TakeSavedOver();
   if (!Mode(PlayMode::TestMatch)) RestoreOverState();
   scoreMoreThanCentury(GC::StrikerIndex);
   scoreMoreThanCentury(GC::NonStrikerIndex);
@@ -71,6 +63,18 @@ void GameMode::RestartGame() {
   }
   if (presentation) presentation->ChangePlayersJersy();
   BowlNextBall();
+}
+
+void GameMode::TakeSavedOver() {
+  currentBall = AutoSave::currentBall;
+  runsScoredInOver = AutoSave::runsScoredInOver;
+  WicketsInOver = AutoSave::WicketsInOver;
+  currentPartnership = AutoSave::currentPartnership;
+  fourInOver = AutoSave::fourInOver;
+  sixInOver = AutoSave::sixInOver;
+  maxSixes = AutoSave::maxSixes;
+  maxRunsReached = AutoSave::maxRunsReached;
+  maxWidesReached = AutoSave::maxWidesReached;
 }
 
 // The partnership, the next batsman in and the over's marks.
