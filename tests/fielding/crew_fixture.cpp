@@ -1,6 +1,8 @@
 #include "crew_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -75,6 +77,27 @@ void CrewTest::PlaceOnLine(int k, float angle, float distance, float aside) {
   const Vec3 u{std::cos(angle * kDeg2Rad), 0, std::sin(angle * kDeg2Rad)};
   const Vec3 side{-u.z, 0, u.x};
   mc().fielders[k].transform->SetPosition(o + u * distance + side * aside);
+  crew->FielderExtraActions();  // the slip cordon, from where they now stand
+}
+
+void CrewTest::ClearLine(float angle) {
+  for (int k = 1; k <= 9; ++k) PlaceOnLine(k, angle + 140 + 10 * k, 20 + 4 * k);
+}
+
+bool CrewTest::DecidedRunning(int runs, float seconds) {
+  int started = 0;
+  std::string last = mc().nonStrikerStatus;
+  for (int i = 0; i < static_cast<int>(seconds * 60) && links.reports.size() == reportsBefore; ++i) {
+    const std::string& now = mc().nonStrikerStatus;
+    if (now == "run" && last != "run") ++started;
+    last = now;
+    if (started < runs && (now == "backToCrease" || now == "comeToHalt")) mc().takeRun = true;
+    engine.Tick();
+    if (std::getenv("VC_TRACE") && i % 10 == 0)
+      std::printf("%d R%d z%.1f %s\n", i, mc().currentBallNoOfRuns, mc().batsman.transform->position().z,
+                  crew->Describe().c_str());
+  }
+  return Decided(0, 3);
 }
 
 }  // namespace vc::test

@@ -61,6 +61,10 @@ class CrewTest : public EngineTest {
   const BallReport& Report() const { return links.reports.back(); }
   // Moves fielder `k` onto the line of a hit of `angle` at `distance` from the striker's crease.
   void PlaceOnLine(int k, float angle, float distance, float aside = 0);
+  // Every fielder stands well away from the line of a hit of `angle`.
+  void ClearLine(float angle);
+  // Ticks until the ball is decided as `Decided` does, calling runs until `runs` have been started.
+  bool DecidedRunning(int runs, float seconds = 40);
 
   std::unique_ptr<MatchFieldingCrew> crew;
   size_t reportsBefore = 0;
