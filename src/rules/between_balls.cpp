@@ -5,6 +5,7 @@
 #include "engine/delivery/batting_controls.h"
 #include "engine/delivery/bowling_controls.h"
 #include "engine/delivery/match_controller.h"
+#include "engine/fielding/ball_report.h"
 #include "frontend/shell.h"
 #include "platform/core/time.h"
 #include "rules/game_mode.h"
@@ -46,18 +47,20 @@ void GameMode::InitAnimation(BallAnimationType type) {
     ReplayCompletedCalledFromMe = true;
     return ReplayIsNotShown();
   }
+  // A boundary off a front-foot no-ball is posted by the fielding after its banner: nothing follows here.
   bool boundary = type == BallAnimationType::Four || type == BallAnimationType::Six;
   MatchController* mc = MatchController::instance();
-  if (type != BallAnimationType::FreeHit && !Mode(PlayMode::Multiplayer) && canShowAnimation) {
-    if (screens)
-      screens->AnimationScreenStartAnimation(static_cast<int>(type));
-    else
-      Later(&GameMode::AnimationCompleted, 0);
-  } else if (boundary && mc && mc->overStepBall && presentation) {
-    presentation->updateBoundaryBall();
-  } else {
+  bool postedLater = boundary && mc && mc->overStepBall;
+  bool banner = type != BallAnimationType::FreeHit && !Mode(PlayMode::Multiplayer) && canShowAnimation;
+  if (banner && screens)
+    screens->AnimationScreenStartAnimation(static_cast<int>(type));
+  else if (!postedLater)
     Later(&GameMode::AnimationCompleted, 0);
-  }
+}
+
+void GameMode::ShowDecisionBoard(int image) {
+  if (image == static_cast<int>(DecisionBoardImage::pending)) GameIsNotOnStumpingReplay();
+  if (presentation) presentation->ShowDecisionBoard(image);
 }
 
 void GameMode::AnimationCompleted() {

@@ -132,6 +132,9 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
 
   // Between balls.
   void InitAnimation(BallAnimationType type);
+  // The engine's banner of a boundary off a front-foot no-ball: 0 four, 1 six.
+  void InitAnimation(int banner) override { InitAnimation(static_cast<BallAnimationType>(banner)); }
+  void ShowDecisionBoard(int image) override;
   void AnimationCompleted();
   void GameIsOnReplay();
   void GameIsOnStumpingReplay();

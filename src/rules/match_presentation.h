@@ -38,8 +38,8 @@ class MatchPresentation {
   virtual void SkipThirdUmpireRunoutReplay() = 0;
   // The ball-track replay between overs is on screen.
   virtual bool BallTrackReplayShowing() const = 0;
-  // A four or six off an over-step no-ball: the engine posts the ball again after its short wait.
-  virtual void updateBoundaryBall() = 0;
+  // The big screen's third-umpire picture, a DecisionBoardImage number.
+  virtual void ShowDecisionBoard(int image) = 0;
 
   // The milestone view: "halfcentury" or "century"; destroyCelebrationBatsman brings the camera back.
   virtual void batsmanCelebration(std::string_view kind) = 0;

@@ -53,14 +53,21 @@ TEST_F(RulesTest, ABallPostedDuringAThirdUmpireDecisionShowsNoBanner) {
   EXPECT_EQ(presentation.Count("walk in"), 1);
 }
 
-TEST_F(RulesTest, ANoBallBoundaryShowsNoBannerAndGoesStraightToTheReplaysSkip) {
+TEST_F(RulesTest, ANoBallBoundaryHasTheFieldingsBannerAndIsScoredOnceWhenPosted) {
   StartMatch();
   ASSERT_TRUE(ToNextBall());
+  mc->overStepBall = true;
+  gm->InitAnimation(1);  // the boundary watch's banner, before its report
+  EXPECT_EQ(screens.Count("banner 1"), 1);
+  Tick(5);
+  EXPECT_EQ(gm->deliveriesStarted, 1) << "nothing goes on before the report";
   Bowl(NoBall(6, true), true);
-  EXPECT_EQ(presentation.Count("skip"), 1);
+  EXPECT_EQ(screens.Count("banner 1"), 1) << "the report brings no second banner";
+  EXPECT_EQ(presentation.Count("skip"), 1) << "the replay's skip follows the ball at once";
   ASSERT_TRUE(ToNextBall());
-  EXPECT_EQ(screens.Count("banner 1"), 0);
   EXPECT_EQ(batting().PlayerList[0].BatsmanList.Sixes, 1);
+  EXPECT_EQ(batting().currentMatchScores, 7);
+  EXPECT_TRUE(GC::isFreeHitBall);
 }
 
 }  // namespace

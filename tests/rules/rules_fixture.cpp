@@ -106,8 +106,11 @@ void FakeScreens::TargetScreenHide(bool hide) {
   if (!hide) GC::TargetToChase = GameMode::BattingTeam().currentMatchScores + 1;
 }
 
+// A boundary's banner off a front-foot no-ball ends in the fielding's own posting, any other in the rules.
 void FakeScreens::AnimationScreenStartAnimation(int type) {
   Note("banner " + std::to_string(type));
+  MatchController* mc = MatchController::instance();
+  if (type <= 1 && mc && mc->overStepBall) return;
   gm->Invoke([g = gm] { g->AnimationCompleted(); }, 3.5f);
 }
 

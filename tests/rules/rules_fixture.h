@@ -107,7 +107,7 @@ struct FakePresentation : MatchPresentation {
   void SkipStumpingReplay() override { EndReplay("skip stumping"); }
   void SkipThirdUmpireRunoutReplay() override { EndReplay("skip run out"); }
   bool BallTrackReplayShowing() const override { return false; }
-  void updateBoundaryBall() override { Note("updateBoundaryBall"); }
+  void ShowDecisionBoard(int image) override { Note("board " + std::to_string(image)); }
   void batsmanCelebration(std::string_view kind) override { Note("celebrate " + std::string(kind)); }
   void destroyCelebrationBatsman() override { Note("celebration over"); }
   void ShowPreviewCamera(bool) override {}
