@@ -13,9 +13,14 @@ using GC = GameController;
 BallReport Bowled() { return Dismissal(WicketType::Bowled); }
 
 TEST_F(RulesTest, AnInningsEndsAtItsLastLegalBallAndTheChaseStartsFromTheTarget) {
-  for (int index : {0, 1}) {  // 3 and 5 overs
-    SCOPED_TRACE(index);
-    FreshMatchState(PlayMode::QuickPlay, index);
+  const std::pair<PlayMode, int> cases[] = {{PlayMode::QuickPlay, 0},
+                                            {PlayMode::QuickPlay, 1},
+                                            {PlayMode::T20Tournament, 0},  // 3 and 5 overs
+                                            {PlayMode::PremierLeague, 0},
+                                            {PlayMode::WorldCup, 1}};
+  for (auto [mode, index] : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << ModeNumber(mode) << ", " << GC::Overs[index] << " overs");
+    FreshMatchState(mode, index);
     StartMatch();
     int balls = GC::Overs[index] * 6;
     for (int i = 0; i < balls - 1; ++i) Play(i == 3 ? +[] { return Runs(2); } : +[] { return DotBall(); });
@@ -237,6 +242,57 @@ TEST_F(RulesTest, InThePremierLeagueNoFiftyBeyondTheFirstHundredAndFiftyIsCelebr
     EXPECT_EQ(hitter.BatsmanList.RunsScored, 200);
     EXPECT_EQ(presentation.Count("celebrate century"), mode == PlayMode::PremierLeague ? 1 : 2);
   }
+}
+
+}  // namespace
+}  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+TEST_F(RulesTest, TheOversTextSetsThePowerPlayAndBothRates) {
+  FreshMatchState(PlayMode::QuickPlay, 3);  // 20 overs
+  StartMatch();
+  ASSERT_TRUE(ToNextBall());
+  TeamInfo& team = batting();
+  team.currentMatchBalls = 35;
+  team.currentMatchScores = 40;
+  EXPECT_EQ(gm->GetOverStr(), "5.5");
+  EXPECT_TRUE(GameController::PowerPlay) << "fewer than 6 overs complete";
+  EXPECT_EQ(GameController::RunRate, 6);
+  team.currentMatchBalls = 60;
+  GameController::currentInnings = 1;
+  GameController::TargetToChase = 100;
+  EXPECT_EQ(gm->GetOverStr(), "10.0");
+  EXPECT_FALSE(GameController::PowerPlay);
+  EXPECT_EQ(GameController::RunRate, 4);
+  EXPECT_EQ(GameController::ReqRunRate, 6) << "60 needed from 60 balls";
+}
+
+TEST_F(RulesTest, EachTournamentReadsItsOwnDifficulty) {
+  FreshMatchState(PlayMode::T20Tournament);
+  StartMatch();
+  ProtectedPrefs::SetString("tourdiff", "hard");
+  ProtectedPrefs::SetString("exdiff", "easy");
+  gm = nullptr;
+  engine->scenes().Load("Stadium");
+  gm = engine->scenes().active()->CreateObject("GameMode")->AddComponent<GameMode>();
+  EXPECT_EQ(GameController::difficultyMode, DifficultyMode::hard);
+  ProtectedPrefs::DeleteKey("tourdiff");
+  engine->scenes().Load("Stadium");
+  gm = engine->scenes().active()->CreateObject("GameMode")->AddComponent<GameMode>();
+  EXPECT_EQ(GameController::difficultyMode, DifficultyMode::hard) << "a missing key keeps the difficulty in force";
+}
+
+TEST_F(RulesTest, ATestMatchsFourthInningsChasesTheDifferenceOfTheAggregates) {
+  FreshMatchState(PlayMode::TestMatch, 6);
+  StartMatch();
+  GameController::TeamList[0].TMcurrentMatchScores1 = 300;
+  GameController::TeamList[1].TMcurrentMatchScores1 = 250;
+  GameController::TeamList[0].TMcurrentMatchScores2 = 120;
+  GameController::currentInnings = 3;  // team 1 bats last
+  gm->SetTargetToWin();
+  EXPECT_EQ(GameController::TargetToChase, 170);
 }
 
 }  // namespace
