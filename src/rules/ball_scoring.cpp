@@ -198,8 +198,7 @@ void GameMode::SetFreeHit(const BallReport& report, bool overStep, bool wide) {
 void GameMode::ScoreLegality(const BallReport& report, bool overStep, bool wide) {
   TeamInfo& batting = BattingTeam();
   BowlerInfo& bowler = BowlingTeam().PlayerList[report.bowlerID].BowlerList;
-  isValidBall = report.validBall == 1;
-  if (isValidBall) {
+  if (report.validBall == 1) {
     currentBall = std::min(currentBall + 1, 5);
     batting.currentMatchBalls++;
     if (Mode(PlayMode::TestMatch)) {

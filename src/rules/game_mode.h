@@ -57,7 +57,6 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   int NewBatsmanIndex = 0;     // the highest batting position in so far
   int batsmanOutIndex = -1;
   bool IsWicketBall = false;
-  bool isValidBall = true;
   bool inningsCompleted = false;
   int PowerPlayOver = 0;
   int SlogOverValue = 0;
@@ -85,9 +84,8 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   // The swipe.
   bool NewTouch = false, isTouchEnded = true, shotCompleted = false, isTouched = false;
   Vec2 TouchInitPos{0, 0}, TouchEndPos{0, 0}, prevMousePos{0, 0};
-  float touchInitTime = 0;
   int selectedAngle = 0;  // a ShotDirection code
-  float ballAngle = 0;
+  float ballAngle = 0;    // the batted ball's final direction, degrees, for the views that follow it
 
   MatchEventCounters counters;
   // Deliveries started in this scene, for the test driver.

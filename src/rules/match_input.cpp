@@ -130,7 +130,6 @@ void GameMode::ShotSwipe() {
     NewTouch = true;
     isTouchEnded = false;
     TouchInitPos = Input::mousePosition();
-    touchInitTime = Time::time();
   } else if (Input::GetMouseButtonUp(0) && NewTouch && !isTouchEnded) {
     Log::Info("Calculating Shot");
     TouchEndPos = Input::mousePosition();
@@ -150,7 +149,6 @@ void GameMode::GetTheShot() {
   isTouchEnded = true;
   NewTouch = false;
   shotCompleted = true;
-  touchInitTime = 0;
   Vec2 d = TouchEndPos - TouchInitPos;
   if (d.x == 0 && d.y == 0) return;  // a tap uses up the ball's swipe and plays no shot
   float a = std::fmod(360.f + std::atan2(d.y, d.x) * 180.f / 3.14159265f, 360.f);

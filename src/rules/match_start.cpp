@@ -176,7 +176,6 @@ void GameMode::ResetVariables() {
   ProtectedPrefs::DeleteKey("partnershipXpGained");
   prevMousePos = {0, 0};
   fourInOver = sixInOver = maxSixes = maxRunsReached = maxWidesReached = false;
-  isValidBall = true;
   ReplayCompletedCalledFromMe = false;
   currentPartnership = 0;
   blinkStatus = 0;
