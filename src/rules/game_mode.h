@@ -197,6 +197,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;

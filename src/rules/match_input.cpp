@@ -19,6 +19,7 @@
 #include "rules/match_presentation.h"
 #include "rules/match_screens.h"
 #include "rules/sound/sound_manager.h"
+#include "services/ads_manager.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -35,6 +36,14 @@ constexpr Key kSwingKey = Key::W;
 bool ClickOnField() { return Input::GetMouseButtonDown(0) && !ui::UiSystem::IsPointerOverUi(); }
 
 }  // namespace
+
+// The match scene opens with an interstitial and the small banner, when the ad manager lives.
+void GameMode::OnEnable() {
+  if (AdsManager* ads = AdsManager::Instance) {
+    ads->ShowInterstitial();
+    ads->ShowSmallBanner();
+  }
+}
 
 void GameMode::Update() {
   if (gameQuit || !GC::GameIsOnFocus) return;
