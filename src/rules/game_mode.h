@@ -273,7 +273,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void RestoreOverState();
   void RestoreBallList();
   void RestoreScreens();
-  // Team helpers.
+  // The batting side's players by position, and the user's team size.
   PlayerInfo* Batsman(int index) const;
   int PlayerCount() const;
 
