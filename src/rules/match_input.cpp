@@ -323,7 +323,7 @@ void GameMode::GameQuitted() {
     if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = nullptr;
     return;
   }
-  if (presentation && presentation->ShowTournamentFailed()) return;
+  // A tournament lost on this match shows its popup on the menu's landing page.
   LoadMainMenuScene();
 }
 

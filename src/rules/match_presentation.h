@@ -55,8 +55,6 @@ class MatchPresentation {
 
   // The result screen of a finished match (GameOverScreen::Hide with false).
   virtual void ShowResult() = 0;
-  // The failed-tournament popup is pending: shows it and returns true (its close loads the menu).
-  virtual bool ShowTournamentFailed() = 0;
 };
 
 }  // namespace vc

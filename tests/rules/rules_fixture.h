@@ -117,7 +117,6 @@ struct FakePresentation : MatchPresentation {
     Note("result");
     resultShown = true;
   }
-  bool ShowTournamentFailed() override { return false; }
   void EndReplay(const char* what);
 };
 
