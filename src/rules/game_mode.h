@@ -169,6 +169,8 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void GameQuitted();
   void LoadMainMenuScene();
   void UpdateAction(int value) { action = static_cast<GameModeAction>(value); }
+  // The skip button: skips the replay on screen, or ends the intro or the walk it is shown for.
+  void SkipClicked();
   bool GetCanMakeShot() const { return !isGamePaused; }
 
   // Resume.
@@ -259,6 +261,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void KeysAndTaps();
   void KeyOrClick();
   void SingleTouch();
+  void EndIntroOrWalk();
   void Gestures();
   void ShotSwipe();
   void StepInput();

@@ -108,6 +108,15 @@ void GameMode::AdvanceBowlingInput() {
 // A tap ends a walk or the intro early.
 void GameMode::SingleTouch() {
   isTouched = true;
+  EndIntroOrWalk();
+}
+
+void GameMode::SkipClicked() {
+  if (GC::ReplayShowing || skipStatus != ReplayKind::none) return SkipReplay();
+  EndIntroOrWalk();
+}
+
+void GameMode::EndIntroOrWalk() {
   if (action == GameModeAction::OutBatsmanCard) {
     if (presentation)
       presentation->batsmanExitStopped();

@@ -83,6 +83,28 @@ TEST_F(InputTest, TheSKeyPassesTheScorecardsAndATapEndsTheIntro) {
   EXPECT_EQ(gm->deliveriesStarted, 1);
 }
 
+TEST_F(InputTest, TheSkipButtonEndsTheIntroTheWalksAndTheReplay) {
+  StartMatch();
+  presentation.walksEndThemselves = false;
+  ASSERT_EQ(gm->action, GameModeAction::Intro);
+  gm->SkipClicked();
+  EXPECT_EQ(gm->action, GameModeAction::BattingCard);
+  ASSERT_TRUE(ToNextBall());
+  Bowl(Dismissal(WicketType::Bowled));
+  Tick(5);  // the banner, the replay's skip and the card's fade
+  ASSERT_EQ(gm->action, GameModeAction::OutBatsmanCard);
+  gm->SkipClicked();
+  Tick(0.5f);
+  ASSERT_EQ(gm->action, GameModeAction::NewBatsmanCard);
+  gm->SkipClicked();
+  ASSERT_TRUE(ToNextBall());
+
+  int skips = presentation.Count("skip");
+  gm->GameIsOnReplay();
+  gm->SkipClicked();
+  EXPECT_EQ(presentation.Count("skip"), skips + 1);
+}
+
 TEST_F(InputTest, LosingFocusPausesOnlyWherePlayMayPause) {
   StartMatch();
   ASSERT_TRUE(ToNextBall());

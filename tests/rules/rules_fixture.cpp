@@ -125,12 +125,12 @@ void FakePresentation::StartGameIntro() {
 
 void FakePresentation::initBatsmanExit() {
   Note("walk off");
-  gm->Invoke([g = gm] { g->batsmanExitStopped(); }, 1);
+  if (walksEndThemselves) gm->Invoke([g = gm] { g->batsmanExitStopped(); }, 1);
 }
 
 void FakePresentation::initBatsmanEntry() {
   Note("walk in");
-  gm->Invoke([g = gm] { g->batsmanEntryStopped(); }, 1);
+  if (walksEndThemselves) gm->Invoke([g = gm] { g->batsmanEntryStopped(); }, 1);
 }
 
 void FakePresentation::EndReplay(const char* what) {

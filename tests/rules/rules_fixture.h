@@ -88,6 +88,7 @@ struct FakePresentation : MatchPresentation {
   GameMode* gm = nullptr;
   std::vector<std::string> calls;
   bool resultShown = false;
+  bool walksEndThemselves = true;  // false: only the player's tap or skip ends a walk
   int Count(const std::string& call) const;
   void Note(std::string call) { calls.push_back(std::move(call)); }
 
