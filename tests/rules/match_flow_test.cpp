@@ -297,3 +297,26 @@ TEST_F(RulesTest, ATestMatchsFourthInningsChasesTheDifferenceOfTheAggregates) {
 
 }  // namespace
 }  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+TEST_F(RulesTest, InTheSuperOverTheUserWhoBowlsChoosesTheBowlerAndTheUserWhoBatsStartsAtOnce) {
+  for (const char* side : {"bat", "bowl"}) {
+    SCOPED_TRACE(side);
+    FreshMatchState(PlayMode::SuperOver);
+    GameController::SuperOverMode = side;
+    StartMatch();
+    bool bowls = std::string(side) == "bowl";
+    EXPECT_EQ(GameMode::UserTeamBats(), !bowls);
+    EXPECT_EQ(GameController::totalOvers, 1);
+    EXPECT_EQ(GameController::totalWickets, 2);
+    EXPECT_EQ(screens.Count("bowling card"), bowls ? 1 : 0);
+    EXPECT_EQ(screens.Count("batting card"), 0);
+    EXPECT_EQ(gm->deliveriesStarted, bowls ? 0 : 1);
+    EXPECT_TRUE(ToNextBall());
+  }
+}
+
+}  // namespace
+}  // namespace vc::test
