@@ -112,8 +112,10 @@ struct FakePresentation : MatchPresentation {
   void batsmanCelebration(std::string_view kind) override { Note("celebrate " + std::string(kind)); }
   void destroyCelebrationBatsman() override { Note("celebration over"); }
   void ShowPreviewCamera(bool) override {}
-  bool EdgeReviewOpen() const override { return false; }
-  void ShowUltraEdgeReview(const BallReport&) override {}
+  bool EdgeReviewOpen() const override { return reviewOpen; }
+  void ShowUltraEdgeReview(const BallReport& report) override { parked.push_back(report); }
+  bool reviewOpen = false;
+  std::vector<BallReport> parked;
   void ShowResult() override {
     Note("result");
     resultShown = true;
