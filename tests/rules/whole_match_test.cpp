@@ -4,6 +4,7 @@
 // totals and every player's figures.
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -34,6 +35,12 @@ struct LoggingGameMode : GameMode {
   }
 };
 
+// VC_MATCH_SEED draws other swipes and runs, and the engine's play, for a soak of many matches.
+uint64_t Seed() {
+  const char* env = std::getenv("VC_MATCH_SEED");
+  return env ? std::strtoull(env, nullptr, 10) : 7;
+}
+
 struct Figures {
   int runs = 0, balls = 0, wickets = 0, extras = 0;
   bool operator==(const Figures&) const = default;
@@ -42,6 +49,7 @@ struct Figures {
 class WholeMatchTest : public EngineTest {
  protected:
   WholeMatchTest() {
+    Random::Play().Seed(Seed());
     FreshMatchState(PlayMode::QuickPlay, 0);
     crew = std::make_unique<MatchFieldingCrew>(mc());
     crew->SetTimeBetweenBalls(0.5f);
@@ -115,7 +123,7 @@ class WholeMatchTest : public EngineTest {
   int zoomedFor = 0, swipedFor = 0;
   int64_t swipeUpAt = -1;
   Vec2 swipeTo{0, 0};
-  Rng pick{7};
+  Rng pick{Seed()};
 };
 
 // Plays the match that GameController is set up for, to its result, and checks its ball lines.
