@@ -14,6 +14,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "progression/result_screen.h"
 #include "rules_fixture.h"
 
 namespace vc::test {
@@ -56,6 +57,7 @@ class WholeMatchTest : public EngineTest {
     mc().fielding = crew.get();
     Scene& scene = engine.scenes().persistent();
     meters = scene.CreateObject("BowlingControls")->AddComponent<BowlingControls>();
+    scene.CreateObject("GameOverScreen")->AddComponent<GameOverScreen>();
     gm = scene.CreateObject("GameMode")->AddComponent<LoggingGameMode>();
     meters->rules = gm;
     mc().rules = gm;
@@ -129,14 +131,14 @@ class WholeMatchTest : public EngineTest {
 // Plays the match that GameController is set up for, to its result, and checks its ball lines.
 void WholeMatchTest::PlayMatch() {
   engine.Tick();
-  for (int i = 0; i < 60 * 60 * 60 && !presentation.resultShown; ++i) {
+  for (int i = 0; i < 60 * 60 * 60 && !GC::gameCompleted; ++i) {
     Play();
     if (getenv("VC_TRACE") && i % 60 == 0)
       std::printf("t %d gm %d deliveries %d mc %d lines %zu\n", i / 60, static_cast<int>(gm->action),
                   gm->deliveriesStarted, static_cast<int>(mc().action), gm->lines.size());
   }
-  ASSERT_TRUE(presentation.resultShown) << gm->lines.size() << " balls, innings " << GC::currentInnings << ", action "
-                                        << static_cast<int>(gm->action) << ": " << crew->Describe();
+  ASSERT_TRUE(GC::gameCompleted) << gm->lines.size() << " balls, innings " << GC::currentInnings << ", action "
+                                 << static_cast<int>(gm->action) << ": " << crew->Describe();
 
   std::map<int, Figures> team, bat, bowl;  // by team, and by team * 100 + player
   for (const BallLine& line : gm->lines) {
