@@ -10,15 +10,14 @@
 #include "platform/store/data_store.h"
 #include "rules/sound/sound_manager.h"
 #include "scenes/front_scenes.h"
-#include "scenes/showcase.h"
+#include "scenes/stadium.h"
 
 namespace vc {
 
-// The match scene is the nets until the real stadium is in.
 void RegisterScenes(SceneManager& scenes) {
   scenes.Register("AdsGame", BuildAdsGame);
   scenes.Register("Preloader", BuildPreloader);
-  scenes.Register("Stadium", BuildShowcase);
+  scenes.Register("Stadium", BuildStadium);
   scenes.Register("MainMenu", BuildMainMenu);
 }
 

@@ -1,0 +1,77 @@
+#include "scenes/striker_rig.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "art/figure/skeleton.h"
+#include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+
+namespace vc {
+namespace {
+
+using art::Bone;
+
+Transform& BoneOf(GameObject& figure, Bone b) {
+  Transform* t = figure.transform().FindDeep(art::Info(b).name);
+  if (!t) throw std::runtime_error("the striker has no bone \"" + std::string(art::Info(b).name) + "\"");
+  return *t;
+}
+
+// The vector from a bone's joint to its child's at rest: the bone's length and direction in its own space.
+Vec3 Span(Bone from, Bone to) { return art::Info(to).rest - art::Info(from).rest; }
+
+struct PieceSpec {
+  const char* name;
+  Bone bone;
+  Vec3 centre, size;
+};
+
+// The blade hangs below the handle along the bat's -y, its face toward +z; the legs run from joint to joint.
+std::array<PieceSpec, 6> Specs() {
+  const float bladeLength = art::kBatLength - art::kHandleLength;
+  const Vec3 shin = Span(Bone::shinL, Bone::footL), thigh = Span(Bone::thighL, Bone::shinL);
+  const float shinLength = glm::length(shin), thighLength = glm::length(thigh);
+  return {{
+      {"BatCollider", Bone::bat, {0, -(art::kHandleLength + bladeLength / 2), 0}, {0.11f, bladeLength, 0.06f}},
+      {"BatCollider2", Bone::bat, {0, -art::kHandleLength / 2, 0}, {0.1f, art::kHandleLength, 0.1f}},
+      {"LeftLowerLeg", Bone::shinL, shin * 0.5f, {0.17f, shinLength, 0.17f}},
+      {"RightLowerLeg", Bone::shinR, Span(Bone::shinR, Bone::footR) * 0.5f, {0.17f, shinLength, 0.17f}},
+      {"LeftUpperLeg", Bone::thighL, thigh * 0.5f, {0.18f, thighLength, 0.18f}},
+      {"RightUpperLeg", Bone::thighR, Span(Bone::thighR, Bone::shinR) * 0.5f, {0.18f, thighLength, 0.18f}},
+  }};
+}
+
+// A point on the figure that turns and mirrors with the bone it hangs from.
+void Point(Scene& scene, const char* name, Transform& bone, Vec3 at) {
+  scene.CreateObject(name, &bone)->transform().SetLocalPosition(at);
+}
+
+}  // namespace
+
+void StrikerRig::Follow() {
+  for (Piece& p : pieces) {
+    if (!p.bone || !p.collider) continue;
+    const Mat4& m = p.bone->localToWorld();
+    p.collider->SetPosition(Vec3(m * Vec4(p.centre, 1)) + Vec3(0, 0, kSetBack));
+    p.collider->SetRotation(LookRotation(glm::normalize(Vec3(m[2])), glm::normalize(Vec3(m[1]))));
+  }
+}
+
+StrikerRig* AddStrikerRig(Scene& scene, GameObject& striker) {
+  auto* rig = striker.AddComponent<StrikerRig>();
+  const auto specs = Specs();
+  for (size_t i = 0; i < specs.size(); ++i) {
+    GameObject* o = scene.CreateObject(specs[i].name);
+    o->AddComponent<BoxCollider>()->size = specs[i].size;
+    rig->pieces[i] = {&BoneOf(striker, specs[i].bone), &o->transform(), specs[i].centre};
+  }
+  // The heels and the outside of the front shin: the wide line on his leg side runs past the furthest.
+  Point(scene, "batsmanLeftShoeBackEdge", BoneOf(striker, Bone::footL), {0, -0.075f, -0.07f});
+  Point(scene, "batsmanRightShoeBackEdge", BoneOf(striker, Bone::footR), {0, -0.075f, -0.07f});
+  Point(scene, "batsmanLeftLegEdgePoint", BoneOf(striker, Bone::shinL), Span(Bone::shinL, Bone::footL) * 0.4f);
+  rig->Follow();
+  return rig;
+}
+
+}  // namespace vc
