@@ -21,7 +21,7 @@ void RegisterScenes(SceneManager& scenes) {
   scenes.Register("MainMenu", BuildMainMenu);
 }
 
-GameStart StartGame(Application& app, const Options& options, bool withSound) {
+GameStart StartGame(Application& app, const Options& options, bool withSound, const std::string& firstScene) {
   Engine& engine = app.engine();
   StoreOpenResult store = engine.Get<DataStore>().Open(options.dataDir);
   if (store.status == StoreOpenResult::Status::locked) return {false, store.message};
@@ -35,7 +35,7 @@ GameStart StartGame(Application& app, const Options& options, bool withSound) {
   InstallKeepAwake();
   RegisterScenes(engine.scenes());
   SoundManager::Create();
-  engine.scenes().Load(0);
+  firstScene.empty() ? engine.scenes().Load(0) : engine.scenes().Load(firstScene);
   return {};
 }
 

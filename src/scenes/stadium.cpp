@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "art/ground/ground.h"
+#include "engine/delivery/batting_controls.h"
+#include "engine/delivery/bowling_controls.h"
 #include "engine/delivery/match_controller.h"
 #include "platform/core/log.h"
 #include "platform/render/renderers.h"
@@ -17,6 +19,14 @@ namespace {
 // The bat's reach: the match code leans it toward the line of the coming ball from where the bat rests,
 // in front of the striker's stance; the striker's rig carries the lean to the blade.
 void PlaceBatReach(Scene& scene) { scene.CreateObject("batReach")->transform().SetPosition({0, 0, 9.4f}); }
+
+// The bowling and batting panels, which the player's taps and swipes reach.
+void AddDeliveryPanels(Scene& scene) {
+  GameObject* bowling = ui::UiLayout::Load("ui/bowling_panel", scene);
+  bowling->AddComponent<BowlingControls>()->Attach(bowling);
+  GameObject* batting = ui::UiLayout::Load("ui/batting_panel", scene);
+  batting->AddComponent<BattingControls>()->Attach(batting);
+}
 
 void CreateMatchController(Scene& scene, const art::Ground& ground) {
   GameObject* engineObject = scene.CreateObject("MatchController");
@@ -34,6 +44,7 @@ void BuildStadium(Scene& scene) {
     BuildStadiumCast(scene, {ground.ballRenderer->mesh, ground.ballRenderer->materials[0]});
     PlaceBatReach(scene);
     ui::UiLayout::Load("ui/resume_countdown", scene);
+    AddDeliveryPanels(scene);
     CreateMatchController(scene, ground);
   } catch (const std::runtime_error& e) {
     Log::Error("the stadium cannot be built: {}", e.what());

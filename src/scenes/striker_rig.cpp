@@ -58,6 +58,13 @@ void StrikerRig::Follow() {
   }
 }
 
+float StrikerRig::GapToBlade(Vec3 ball) const {
+  const Transform* bat = pieces[0].collider;
+  const Vec3 local = bat->InverseTransformPoint(ball + Vec3(0, 0, kSetBack));
+  const Vec3 half = bat->gameObject().GetComponent<BoxCollider>()->size * 0.5f;
+  return glm::length(glm::max(glm::abs(local) - half, Vec3(0)) * bat->lossyScale());
+}
+
 StrikerRig* AddStrikerRig(Scene& scene, GameObject& striker) {
   auto* rig = striker.AddComponent<StrikerRig>();
   const auto specs = Specs();

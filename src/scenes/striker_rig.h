@@ -24,6 +24,8 @@ class StrikerRig : public Component {
 
   // Places every piece now; also run after each tick's clips.
   void Follow();
+  // How far `ball` is from the blade as it is drawn (the bat collider without its set-back); 0 on it.
+  float GapToBlade(Vec3 ball) const;
 
  protected:
   void LateUpdate() override { Follow(); }

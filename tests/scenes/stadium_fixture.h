@@ -6,9 +6,9 @@
 #include "engine/delivery/match_controller.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/physics/collider.h"
 #include "platform/store/prefs.h"
 #include "scenes/stadium.h"
+#include "scenes/striker_rig.h"
 #include "state/game_controller.h"
 
 namespace vc::test {
@@ -37,12 +37,8 @@ class StadiumTest : public ::testing::Test {
     }
     return done();
   }
-  // The distance from the ball to the blade as it is drawn: the bat collider without its set-back.
   float FromVisibleBlade() {
-    auto* bat = static_cast<BoxCollider*>(mc().batCollider);
-    const Vec3 local = bat->transform().InverseTransformPoint(mc().ball.transform->position() + Vec3(0, 0, 0.8f));
-    const Vec3 outside = glm::max(glm::abs(local) - bat->size * 0.5f, Vec3(0)) * bat->transform().lossyScale();
-    return glm::length(outside);
+    return mc().batsman.object->GetComponent<StrikerRig>()->GapToBlade(mc().ball.transform->position());
   }
 
   Engine engine;

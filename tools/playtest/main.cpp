@@ -4,6 +4,7 @@
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
+//   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S]
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -20,6 +21,7 @@
 #include "playtest/clips.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
+#include "playtest/soak.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
 
@@ -96,6 +98,20 @@ int main(int argc, char** argv) {
   CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
   tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   tour->add_option("dir", tourDir, "Folder for the pictures")->required();
+  vc::playtest::SoakOptions soakOptions;
+  CLI::App* soak = cli.add_subcommand(
+      "soak",
+      "Play whole matches in the stadium without drawing, one JSON line per delivery and per match. Until the "
+      "match rules run the stadium it plays deliveries only: the player bats the first innings through keys "
+      "against the computer's bowling, the computer bats the second and bowls for the player, and no match "
+      "lines are printed; a delivery's report is null until the fielding crew is in the scene.");
+  soak->add_option("--matches", soakOptions.matches, "Matches to play")->check(CLI::PositiveNumber);
+  soak->add_option("--overs", soakOptions.overs, "Overs an innings")->check(CLI::IsMember({3, 5, 10, 20}));
+  soak->add_option("--difficulty", soakOptions.difficulty, "easy, medium or hard")
+      ->check(CLI::IsMember({"easy", "medium", "hard"}));
+  soak->add_option("--player", soakOptions.player, "good, novice, idle or monkey")
+      ->check(CLI::IsMember({"good", "novice", "idle", "monkey"}));
+  soak->add_option("--seed", soakOptions.seed, "Seed of the match and of the player");
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -118,7 +134,9 @@ int main(int argc, char** argv) {
     }
     scratch = options.dataDir = pattern;
   }
-  int rc = tour->parsed()
+  soakOptions.dataDir = options.dataDir;
+  int rc = soak->parsed() ? vc::playtest::RunSoak(soakOptions, std::cout, std::cerr)
+           : tour->parsed()
                ? RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour")
                : RunScript(options, file);
   if (!scratch.empty()) {

@@ -52,11 +52,14 @@ void MatchController::GetBattingInput() {
   if (battingBy == "user")
     if (BattingControls* panel = BattingControls::instance()) lofted = panel->lofted;
   if (battingBy == "computer" || userCommits) ChooseTheShot();
-  // Only a swipe sets the direction: a shot played with the keys goes the way its keys point.
+  // Only a swipe sets the direction: a shot played with the keys goes the way its keys point. The key
+  // commits as a swipe does, so the needle stops where he pressed it, not where the bat meets the ball.
   if (userCommits && !touchDeviceShotInput) {
     ShotFlags f{upArrowKeyDown, downArrowKeyDown, leftArrowKeyDown, rightArrowKeyDown};
     if (currentBatsmanHand == "left") std::swap(f.left, f.right);
     shotAngle = SectorMiddle(CodeForFlags(f));
+    UpdateBattingTimingMeter();
+    updateBattingTimingMeterNeedle = false;
   }
 }
 
