@@ -4,6 +4,7 @@
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
+//   playtest delivery [--size WxH] DIR
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S]
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
@@ -19,6 +20,7 @@
 #include "platform/app/options.h"
 #include "platform/sdl/window.h"
 #include "playtest/clips.h"
+#include "playtest/delivery_pictures.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
 #include "playtest/soak.h"
@@ -98,6 +100,11 @@ int main(int argc, char** argv) {
   CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
   tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   tour->add_option("dir", tourDir, "Folder for the pictures")->required();
+  std::string deliveryDir;
+  CLI::App* delivery =
+      cli.add_subcommand("delivery", "Picture deliveries in the stadium from behind the bowler and the side");
+  delivery->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  delivery->add_option("dir", deliveryDir, "Folder for the pictures")->required();
   vc::playtest::SoakOptions soakOptions;
   CLI::App* soak = cli.add_subcommand(
       "soak",
@@ -122,6 +129,7 @@ int main(int argc, char** argv) {
     std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
     return 2;
   }
+  if (delivery->parsed()) return vc::playtest::PictureDeliveries(deliveryDir, options.width, options.height, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
   options.seedGiven = seed->count() > 0;
   // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
