@@ -41,8 +41,8 @@ void CreateMatchController(Scene& scene, const art::Ground& ground) {
 void BuildStadium(Scene& scene) {
   try {
     art::Ground ground = art::BuildGround(scene);
-    BuildStadiumCast(scene, {ground.ballRenderer->mesh, ground.ballRenderer->materials[0]});
     PlaceBatReach(scene);
+    BuildStadiumCast(scene, {ground.ballRenderer->mesh, ground.ballRenderer->materials[0]});
     ui::UiLayout::Load("ui/resume_countdown", scene);
     AddDeliveryPanels(scene);
     CreateMatchController(scene, ground);

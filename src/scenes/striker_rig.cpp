@@ -1,10 +1,15 @@
 #include "scenes/striker_rig.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "art/figure/ik.h"
 #include "art/figure/skeleton.h"
+#include "engine/delivery/match_controller.h"
+#include "platform/anim/animation.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "platform/physics/collider.h"
 
 namespace vc {
@@ -49,6 +54,55 @@ void Point(Scene& scene, const char* name, Transform& bone, Vec3 at) {
 
 }  // namespace
 
+// The lean in force: nothing before the stroke, all of it from a moment into it until it ends.
+Vec3 StrikerRig::Lean(const MatchController& mc) {
+  if (!reach) return Vec3(0);
+  const bool stroke = mc.shotExecuted && mc.shotPlayed != "bt6Leave";
+  if (!stroke) rest_ = reach->position();
+  const auto* anim = gameObject().GetComponent<Animation>();
+  const bool playing = stroke && anim && anim->IsPlaying(mc.batsmanAnimation);
+  const float dt = Time::deltaTime();
+  weight_ = std::clamp(weight_ + (playing ? dt / kEaseIn : -dt / kEaseOut), 0.0f, 1.0f);
+  const Vec3 lean = reach->position() - rest_;
+  return Vec3(lean.x, lean.y, 0) * glm::smoothstep(0.0f, 1.0f, weight_);
+}
+
+void StrikerRig::LateUpdate() {
+  if (const MatchController* mc = MatchController::instance()) {
+    const Vec3 lean = Lean(*mc);
+    if (glm::length(lean) > 1e-4f) Reach(lean);
+  }
+  Follow();
+}
+
+// Both hands move by the lean and keep their turn; the bat hangs from the right one.
+void StrikerRig::Reach(Vec3 lean) {
+  for (const Arm& arm : arms) BendArm(arm, lean);
+}
+
+// Two-bone IK in the figure's own space, before his mirroring (a left-hander's scale of -1 in x): the upper
+// arm turns to put the elbow where the solution has it, then the forearm to put the wrist on the target.
+// The hand keeps its turn.
+void StrikerRig::BendArm(const Arm& arm, Vec3 lean) {
+  const Transform& root = transform();
+  auto at = [&](const Transform* t) { return root.InverseTransformPoint(t->position()); };
+  const Vec3 shoulder = at(arm.upper), elbow = at(arm.fore), wrist = at(arm.hand);
+  const Vec3 target = root.InverseTransformPoint(arm.hand->position() + lean);
+  const Quat hand = arm.hand->rotation();
+  const Vec3 pole = elbow + (elbow - (shoulder + wrist) * 0.5f);
+  const art::LimbSolution s =
+      art::SolveLimb(shoulder, glm::distance(shoulder, elbow), glm::distance(elbow, wrist), target, pole);
+  const Quat toRoot = root.rotation();
+  auto turn = [&](Transform& bone, Vec3 from, Vec3 to) {
+    if (glm::length(from) < 1e-5f || glm::length(to) < 1e-5f) return;
+    const Quat q(glm::normalize(from), glm::normalize(to));
+    bone.SetRotation(toRoot * q * glm::inverse(toRoot) * bone.rotation());
+  };
+  turn(*arm.upper, elbow - shoulder, s.mid - shoulder);
+  turn(*arm.fore, at(arm.hand) - at(arm.fore), s.end - at(arm.fore));
+  arm.hand->SetRotation(hand);
+}
+
 void StrikerRig::Follow() {
   for (Piece& p : pieces) {
     if (!p.bone || !p.collider) continue;
@@ -73,6 +127,9 @@ StrikerRig* AddStrikerRig(Scene& scene, GameObject& striker) {
     o->AddComponent<BoxCollider>()->size = specs[i].size;
     rig->pieces[i] = {&BoneOf(striker, specs[i].bone), &o->transform(), specs[i].centre};
   }
+  rig->arms = {{{&BoneOf(striker, Bone::upperArmL), &BoneOf(striker, Bone::foreArmL), &BoneOf(striker, Bone::handL)},
+                {&BoneOf(striker, Bone::upperArmR), &BoneOf(striker, Bone::foreArmR), &BoneOf(striker, Bone::handR)}}};
+  if (GameObject* reach = scene.Find("batReach")) rig->reach = &reach->transform();
   // The heels and the outside of the front shin: the wide line on his leg side runs past the furthest.
   Point(scene, "batsmanLeftShoeBackEdge", BoneOf(striker, Bone::footL), {0, -0.075f, -0.07f});
   Point(scene, "batsmanRightShoeBackEdge", BoneOf(striker, Bone::footR), {0, -0.075f, -0.07f});

@@ -63,7 +63,7 @@ int PictureDeliveries(const std::string& dir, int width, int height, std::ostrea
   for (int ball = 0; ball < 2; ++ball) {
     GameController::BowlerType = ball == 0 ? 0 : 2;
     GameController::myTeamIndex = 2;  // the computer plays both sides: no panel for the player
-    for (const char* camera : {"mainCamera", "rightSideCamera"}) {
+    for (const char* camera : {"mainCamera", "rightSideCamera", "closeUpCamera"}) {
       Show(camera);
       mc->BowlNextBall("computer", "computer");
       if (auto* bowling = BowlingControls::instance()) {

@@ -1,6 +1,6 @@
 #pragma once
 // `playtest delivery DIR`: a few deliveries in the real stadium, drawn offscreen, pictured from behind
-// the bowler and from the side at the run-up, the release, mid-pitch and at the striker.
+// the bowler, from the side and close to the striker at the run-up, the release, mid-pitch and at the striker.
 
 #include <iosfwd>
 #include <string>
