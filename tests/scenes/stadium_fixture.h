@@ -10,6 +10,7 @@
 #include "scenes/stadium.h"
 #include "scenes/striker_rig.h"
 #include "state/game_controller.h"
+#include "support/tick_until.h"
 
 namespace vc::test {
 
@@ -29,13 +30,10 @@ class StadiumTest : public ::testing::Test {
     engine.Tick();
   }
   MatchController& mc() { return *MatchController::instance(); }
+  // Runs ticks until `done` holds or `seconds` of game time pass; false when it never held.
   template <class F>
   bool TickUntil(F done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      engine.Tick();
-    }
-    return done();
+    return test::TickUntil(engine, done, seconds);
   }
   float FromVisibleBlade() {
     return mc().batsman.object->GetComponent<StrikerRig>()->GapToBlade(mc().ball.transform->position());

@@ -4,22 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-
-#include "engine/delivery/shot_direction.h"
-#include "platform/core/random.h"
 #include "stadium_fixture.h"
+#include "support/delivery_mix.h"
 
 namespace vc::test {
 namespace {
-
-struct Tally {
-  int balls = 0, met = 0;
-  void Add(bool hit) { ++balls, met += hit; }
-  float rate() const { return balls ? float(met) / balls : 0; }
-};
 
 // What became of one delivery at the striker's end.
 struct Outcome {
@@ -65,56 +54,16 @@ TEST_F(StadiumSoakTest, EveryDeliveryIsDecidedAtTheStrikersEnd) {
 }
 
 TEST_F(StadiumSoakTest, DeliveriesPlayLikeCricket) {
-  const char* env = std::getenv("VC_SOAK");
-  const int n = env ? std::atoi(env) : 200;
+  const int n = SoakLength(200);
   Rng pick(7);
-  std::map<std::string, Tally> shots;
-  Tally userWellTimed[3], computer;
-  int computerBowled = 0, wides = 0, pads = 0, stumps = 0, contacts = 0, nearBlade = 0;
-  const DifficultyMode modes[] = {DifficultyMode::easy, DifficultyMode::medium, DifficultyMode::hard};
-  const int attacking[] = {1, 2, 3, 4, 6, 7, 8};
+  DeliveryFigures figures;
   for (int ball = 0; ball < n; ++ball) {
-    const bool userBats = pick.Range(0, 2) == 0;
-    const int level = pick.Range(0, 3);
-    GameController::difficultyMode = modes[level];
-    GameController::StrikerHand = pick.Range(0, 2) ? "right" : "left";
-    GameController::BowlerHand = pick.Range(0, 4) ? "right" : "left";
-    GameController::BowlerType = pick.Range(0, 4);
-    GameController::BowlingSpeed = pick.Range(2, 10);
-    GameController::BowlingSwing = static_cast<float>(pick.Range(0, 5));
-    GameController::BowlingAngle = pick.Range(0.0f, 11.25f);
-    const Outcome o = Deliver(userBats, attacking[pick.Range(0, 7)], pick.Range(0, 3) == 0, pick);
-    if (!o.released) continue;
-    contacts += o.hit;
-    nearBlade += o.hit && o.gap <= 0.4f;
-    const bool played = !mc().shotPlayed.empty() && mc().shotPlayed != "bt6Leave";
-    const std::string key =
-        mc().shotPlayed + (GameController::StrikerHand == "left" ? " (left)" : "") + (userBats ? " user" : " computer");
-    if (played) shots[key].Add(o.hit);
-    if (userBats) {
-      ++computerBowled;
-      wides += mc().wideBall;
-      userWellTimed[level].Add(o.hit);
-    } else if (played) {
-      computer.Add(o.hit);
-    }
-    pads += mc().ballStatus == "onPads";
-    stumps += mc().ballStatus == "bowled";
+    const MixedBall b = DrawBall(pick);
+    const Outcome o = Deliver(b.userBats, b.code, b.lofted, pick);
+    if (o.released) figures.Add(b, mc().shotPlayed, o.hit, o.gap, mc().wideBall, mc().ballStatus);
   }
-  std::printf("deliveries %d\n", n);
-  const char* names[] = {"easy", "medium", "hard"};
-  for (int i = 0; i < 3; ++i)
-    std::printf("user well-timed attacking, %s: %.1f %% of %d\n", names[i], 100 * userWellTimed[i].rate(),
-                userWellTimed[i].balls);
-  std::printf("computer shots: %.1f %% of %d\n", 100 * computer.rate(), computer.balls);
-  std::printf("wides per 100 computer balls: %.1f\n", 100.0f * wides / std::max(1, computerBowled));
-  std::printf("pads %d, stumps %d\n", pads, stumps);
-  std::printf("contacts within 0.4 of the visible blade: %.1f %% of %d\n", 100.0f * nearBlade / std::max(1, contacts),
-              contacts);
-  for (const auto& [shot, t] : shots)
-    if (t.balls >= 10 && t.rate() < 0.5f)
-      std::printf("  below half: %s %.0f %% of %d\n", shot.c_str(), 100 * t.rate(), t.balls);
-  EXPECT_GT(pads + stumps, 0);
+  figures.Print();
+  EXPECT_GT(figures.pads + figures.stumps, 0);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
 #include "platform/render/quality.h"
-#include "platform/sdl/window.h"
+#include "playtest/ground.h"
 #include "scenes/game.h"
 #include "state/game_controller.h"
 
@@ -33,14 +33,9 @@ struct Moment {
 }  // namespace
 
 int PictureDeliveries(const std::string& dir, int width, int height, std::ostream& err) {
-  WindowOptions window;
-  window.width = width, window.height = height, window.offscreen = true, window.vsync = false;
-  OpenedWindow opened = OpenWindow(window);
-  if (!opened.backend) {
-    err << "playtest: no GPU (" << opened.error << ")\n";
-    return 1;
-  }
-  Application app(std::move(opened.backend), {.seed = 3, .clock = nullptr});
+  std::unique_ptr<Backend> backend = OpenOffscreen(width, height, err);
+  if (!backend) return 1;
+  Application app(std::move(backend), {.seed = 3, .clock = nullptr});
   if (GameStart start = StartGame(app, Options{}, false, "Stadium"); !start.ok) {
     err << "playtest: " << start.error << "\n";
     return 1;
