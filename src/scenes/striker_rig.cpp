@@ -130,10 +130,11 @@ StrikerRig* AddStrikerRig(Scene& scene, GameObject& striker) {
   rig->arms = {{{&BoneOf(striker, Bone::upperArmL), &BoneOf(striker, Bone::foreArmL), &BoneOf(striker, Bone::handL)},
                 {&BoneOf(striker, Bone::upperArmR), &BoneOf(striker, Bone::foreArmR), &BoneOf(striker, Bone::handR)}}};
   if (GameObject* reach = scene.Find("batReach")) rig->reach = &reach->transform();
-  // The heels and the outside of the front shin: the wide line on his leg side runs past the furthest.
-  Point(scene, "batsmanLeftShoeBackEdge", BoneOf(striker, Bone::footL), {0, -0.075f, -0.07f});
-  Point(scene, "batsmanRightShoeBackEdge", BoneOf(striker, Bone::footR), {0, -0.075f, -0.07f});
-  Point(scene, "batsmanLeftLegEdgePoint", BoneOf(striker, Bone::shinL), Span(Bone::shinL, Bone::footL) * 0.4f);
+  // The backs of his heels and of his front thigh: the wide line on his leg side runs past the furthest.
+  Point(scene, "batsmanLeftShoeBackEdge", BoneOf(striker, Bone::footL), {0, -0.075f, -0.12f});
+  Point(scene, "batsmanRightShoeBackEdge", BoneOf(striker, Bone::footR), {0, -0.075f, -0.12f});
+  Point(scene, "batsmanLeftLegEdgePoint", BoneOf(striker, Bone::thighL),
+        Span(Bone::thighL, Bone::shinL) * 0.3f + Vec3(0, 0, -0.1f));
   rig->Follow();
   return rig;
 }
