@@ -7,7 +7,9 @@
 #include "art/figure/ik.h"
 #include "art/figure/skeleton.h"
 #include "engine/delivery/match_controller.h"
+#include "engine/delivery/shot_table.h"
 #include "platform/anim/animation.h"
+#include "platform/anim/clip.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
@@ -54,17 +56,55 @@ void Point(Scene& scene, const char* name, Transform& bone, Vec3 at) {
 
 }  // namespace
 
-// The lean in force: nothing before the stroke, all of it from a moment into it until it ends.
+Vec3 StrikerRig::BladeAt(const Clip& clip, float time, const Mat4& root) {
+  Mat4 m = root;
+  for (Bone b : {Bone::pelvis, Bone::spine, Bone::chest, Bone::clavicleR, Bone::upperArmR, Bone::foreArmR, Bone::handR,
+                 Bone::bat}) {
+    const art::BoneInfo& info = art::Info(b);
+    Vec3 at = b == Bone::pelvis ? info.rest : info.rest - art::Info(info.parent).rest;
+    Quat turn(1, 0, 0, 0);
+    for (const ClipChannel& c : clip.channels())
+      if (c.path == art::BonePath(b)) {
+        if (!c.position.empty()) at = Sample(c.position, time);
+        if (!c.rotation.empty()) turn = Sample(c.rotation, time);
+      }
+    m = m * glm::translate(Mat4(1), at) * glm::mat4_cast(turn);
+  }
+  return Vec3(m * Vec4(0, -(art::kBatLength + art::kHandleLength) / 2, 0, 1));
+}
+
+// The stroke's clip at its contact frame against the ball's crossing, which the match code keeps on its
+// reach marker as a lean from the bat's rest: the x of the line, and the height as a lift from rest.
+Vec3 StrikerRig::StrokeLean(const MatchController& mc, float& toContact) const {
+  const float frame = ShotVariables::Frame(mc.batsmanAnimation);
+  const float speed = mc.wantedAnimationSpeed > 0 ? mc.wantedAnimationSpeed : 1;
+  toContact = frame * MatchController::animationFPSDivide / speed;
+  auto* anim = gameObject().GetComponent<Animation>();
+  const AnimationState* state = anim ? anim->GetState(mc.batsmanAnimation) : nullptr;
+  if (!state || frame <= 0) return reach->position() - rest_;
+  const Vec3 blade = BladeAt(state->clip(), frame / kClipFramesPerSecond, transform().localToWorld());
+  const Vec3 crossing(reach->position().x, mc.batRestHeight + reach->position().y - mc.batReachRestY, blade.z);
+  const Vec3 lean = crossing - blade;
+  return {std::clamp(lean.x, -mc.batReachLimit, mc.batReachLimit), std::clamp(lean.y, -mc.batReachDown, mc.batReachUp),
+          0};
+}
+
+// The lean in force: nothing before the stroke; all of it by the contact frame, until the stroke ends.
 Vec3 StrikerRig::Lean(const MatchController& mc) {
   if (!reach) return Vec3(0);
   const bool stroke = mc.shotExecuted && mc.shotPlayed != "bt6Leave";
   if (!stroke) rest_ = reach->position();
+  if (stroke && !stroke_) {
+    float toContact = 0;
+    lean_ = StrokeLean(mc, toContact);
+    easeIn_ = std::clamp(toContact * 0.8f, 0.05f, kEaseIn);
+  }
+  stroke_ = stroke;
   const auto* anim = gameObject().GetComponent<Animation>();
   const bool playing = stroke && anim && anim->IsPlaying(mc.batsmanAnimation);
   const float dt = Time::deltaTime();
-  weight_ = std::clamp(weight_ + (playing ? dt / kEaseIn : -dt / kEaseOut), 0.0f, 1.0f);
-  const Vec3 lean = reach->position() - rest_;
-  return Vec3(lean.x, lean.y, 0) * glm::smoothstep(0.0f, 1.0f, weight_);
+  weight_ = std::clamp(weight_ + (playing ? dt / easeIn_ : -dt / kEaseOut), 0.0f, 1.0f);
+  return Vec3(lean_.x, lean_.y, 0) * glm::smoothstep(0.0f, 1.0f, weight_);
 }
 
 void StrikerRig::LateUpdate() {

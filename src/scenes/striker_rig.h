@@ -4,9 +4,11 @@
 // ball is seen to touch what it meets. They live at the scene's root (the match code scales the bat's by
 // difficulty) and follow their bones after the clips have posed them, every tick.
 //
-// The rig also carries the match code's reach (its `batReach` marker, leaned from rest toward the coming
-// ball's line at the shot's start) to the figure: both arms bend so the hands, and the bat in them, move
-// by the lean, easing in as the stroke starts and out when it is over. Colliders follow the bat as drawn.
+// The rig also bends the stroke toward the coming ball. At the shot's start the match code leans its
+// `batReach` marker to where the ball will cross the bat; the rig compares that with where the stroke's
+// clip puts the blade at its contact frame and moves both hands, and the bat in them, by the difference
+// (within the match code's reach limits), easing in before contact and out when the stroke is over. It
+// depends only on the delivery and the clip, so a replay repeats it. Colliders follow the bat as drawn.
 //
 // The figure owns the rig; the colliders it places are scene objects of their own, built by AddStrikerRig.
 
@@ -16,6 +18,7 @@
 
 namespace vc {
 
+class Clip;
 class MatchController;
 
 class StrikerRig : public Component {
@@ -34,6 +37,9 @@ class StrikerRig : public Component {
   std::array<Arm, 2> arms;
   Transform* reach = nullptr;  // the match code's `batReach`; no reach without it
 
+  // Where the clip puts the blade's middle at `time`, in the space of the figure's parent, for the figure
+  // standing at `root` (its localToWorld).
+  static Vec3 BladeAt(const Clip& clip, float time, const Mat4& root);
   // Places every piece on its bone now.
   void Follow();
   // How far `ball` is from the blade as it is drawn (the bat collider without its set-back); 0 on it.
@@ -44,11 +50,14 @@ class StrikerRig : public Component {
 
  private:
   Vec3 Lean(const MatchController& mc);
+  // The full lean of a stroke that starts now; and how long its bat takes to reach the ball.
+  Vec3 StrokeLean(const MatchController& mc, float& toContact) const;
   void Reach(Vec3 lean);
   void BendArm(const Arm& arm, Vec3 lean);
 
-  Vec3 rest_{0};
-  float weight_ = 0;
+  Vec3 rest_{0}, lean_{0};
+  bool stroke_ = false;
+  float weight_ = 0, easeIn_ = kEaseIn;
 };
 
 // Builds the bat ("BatCollider", "BatCollider2") and pad ("LeftLowerLeg", "RightLowerLeg", "LeftUpperLeg",
