@@ -11,11 +11,16 @@
 #include "rules/sound/sound_manager.h"
 #include "scenes/front_scenes.h"
 #include "scenes/stadium.h"
+#include "services/game_services.h"
 
 namespace vc {
 
 void RegisterScenes(SceneManager& scenes) {
-  scenes.Register("AdsGame", BuildAdsGame);
+  // The services start with the boot scene, so that the ad manager is there before any caller.
+  scenes.Register("AdsGame", [](Scene& scene) {
+    BuildAdsGame(scene);
+    GameServices::AddTo(scene);
+  });
   scenes.Register("Preloader", BuildPreloader);
   scenes.Register("Stadium", BuildStadium);
   scenes.Register("MainMenu", BuildMainMenu);
@@ -34,9 +39,12 @@ GameStart StartGame(Application& app, const Options& options, bool withSound, co
   if (withSound && !InstallMixerAudio(engine.Get<AudioSystem>())) Log::Warn("no sound device: playing silently");
   InstallKeepAwake();
   RegisterScenes(engine.scenes());
+  GameServices::Start(store.ok() ? store.dataDir : "");
   SoundManager::Create();
   firstScene.empty() ? engine.scenes().Load(0) : engine.scenes().Load(firstScene);
   return {};
 }
+
+void StopGame() { GameServices::Shutdown(); }
 
 }  // namespace vc

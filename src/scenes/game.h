@@ -18,6 +18,9 @@ struct GameStart {
 // `firstScene` names a scene to open in place of the first in build order (the driver's soak).
 GameStart StartGame(Application& app, const Options& options, bool withSound, const std::string& firstScene = "");
 
+// Stops what runs beside the game (the advert network's thread) once the loop has ended.
+void StopGame();
+
 // Registers the game's scenes in build order.
 void RegisterScenes(SceneManager& scenes);
 
