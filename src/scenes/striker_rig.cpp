@@ -115,32 +115,39 @@ void StrikerRig::LateUpdate() {
   Follow();
 }
 
-// Both hands move by the lean and keep their turn; the bat hangs from the right one.
+// Both hands move by the lean and keep their turn; the bat hangs from the right one. The trunk leans a
+// part of the way first, so the arms need not stretch the whole of it.
 void StrikerRig::Reach(Vec3 lean) {
-  for (const Arm& arm : arms) BendArm(arm, lean);
+  const Vec3 targets[2] = {arms[0].hand->position() + lean, arms[1].hand->position() + lean};
+  const Quat turns[2] = {arms[0].hand->rotation(), arms[1].hand->rotation()};
+  const Vec3 spine = spineBone->position(), chest = chestBone->position();
+  Turn(*spineBone, chest - spine, chest + lean * kTrunkShare - spine);
+  for (size_t i = 0; i < 2; ++i) {
+    BendArm(arms[i], targets[i]);
+    arms[i].hand->SetRotation(turns[i]);
+  }
 }
 
-// Two-bone IK in the figure's own space, before his mirroring (a left-hander's scale of -1 in x): the upper
-// arm turns to put the elbow where the solution has it, then the forearm to put the wrist on the target.
-// The hand keeps its turn.
-void StrikerRig::BendArm(const Arm& arm, Vec3 lean) {
+// Turns `bone` so that the world direction `from` becomes `to`, in the figure's own space, before his
+// mirroring (a left-hander's scale of -1 in x): the bones' rotations do not see that mirror.
+void StrikerRig::Turn(Transform& bone, Vec3 from, Vec3 to) const {
   const Transform& root = transform();
-  auto at = [&](const Transform* t) { return root.InverseTransformPoint(t->position()); };
-  const Vec3 shoulder = at(arm.upper), elbow = at(arm.fore), wrist = at(arm.hand);
-  const Vec3 target = root.InverseTransformPoint(arm.hand->position() + lean);
-  const Quat hand = arm.hand->rotation();
+  from = root.InverseTransformDirection(from) * root.lossyScale();
+  to = root.InverseTransformDirection(to) * root.lossyScale();
+  if (glm::length(from) < 1e-5f || glm::length(to) < 1e-5f) return;
+  const Quat toRoot = root.rotation();
+  bone.SetRotation(toRoot * Quat(glm::normalize(from), glm::normalize(to)) * glm::inverse(toRoot) * bone.rotation());
+}
+
+// Two-bone IK: the upper arm turns to put the elbow where the solution has it, then the forearm to put
+// the wrist on the target.
+void StrikerRig::BendArm(const Arm& arm, Vec3 target) {
+  const Vec3 shoulder = arm.upper->position(), elbow = arm.fore->position(), wrist = arm.hand->position();
   const Vec3 pole = elbow + (elbow - (shoulder + wrist) * 0.5f);
   const art::LimbSolution s =
       art::SolveLimb(shoulder, glm::distance(shoulder, elbow), glm::distance(elbow, wrist), target, pole);
-  const Quat toRoot = root.rotation();
-  auto turn = [&](Transform& bone, Vec3 from, Vec3 to) {
-    if (glm::length(from) < 1e-5f || glm::length(to) < 1e-5f) return;
-    const Quat q(glm::normalize(from), glm::normalize(to));
-    bone.SetRotation(toRoot * q * glm::inverse(toRoot) * bone.rotation());
-  };
-  turn(*arm.upper, elbow - shoulder, s.mid - shoulder);
-  turn(*arm.fore, at(arm.hand) - at(arm.fore), s.end - at(arm.fore));
-  arm.hand->SetRotation(hand);
+  Turn(*arm.upper, elbow - shoulder, s.mid - shoulder);
+  Turn(*arm.fore, arm.hand->position() - arm.fore->position(), s.end - arm.fore->position());
 }
 
 void StrikerRig::Follow() {
@@ -169,6 +176,8 @@ StrikerRig* AddStrikerRig(Scene& scene, GameObject& striker) {
   }
   rig->arms = {{{&BoneOf(striker, Bone::upperArmL), &BoneOf(striker, Bone::foreArmL), &BoneOf(striker, Bone::handL)},
                 {&BoneOf(striker, Bone::upperArmR), &BoneOf(striker, Bone::foreArmR), &BoneOf(striker, Bone::handR)}}};
+  rig->spineBone = &BoneOf(striker, Bone::spine);
+  rig->chestBone = &BoneOf(striker, Bone::chest);
   if (GameObject* reach = scene.Find("batReach")) rig->reach = &reach->transform();
   // The backs of his heels and of his front thigh: the wide line on his leg side runs past the furthest.
   Point(scene, "batsmanLeftShoeBackEdge", BoneOf(striker, Bone::footL), {0, -0.075f, -0.12f});

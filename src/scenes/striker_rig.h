@@ -35,11 +35,15 @@ class StrikerRig : public Component {
   static constexpr float kEaseIn = 0.15f, kEaseOut = 0.3f;  // seconds
   std::array<Piece, 6> pieces;
   std::array<Arm, 2> arms;
-  Transform* reach = nullptr;  // the match code's `batReach`; no reach without it
+  Transform *spineBone = nullptr, *chestBone = nullptr;
+  static constexpr float kTrunkShare = 0.6f;  // of the lean, taken by the trunk
+  Transform* reach = nullptr;                  // the match code's `batReach`; no reach without it
 
   // Where the clip puts the blade's middle at `time`, in the space of the figure's parent, for the figure
   // standing at `root` (its localToWorld).
   static Vec3 BladeAt(const Clip& clip, float time, const Mat4& root);
+  // Bends trunk and arms so that both hands, and the bat, move by `lean` from the pose the clips gave.
+  void Reach(Vec3 lean);
   // Places every piece on its bone now.
   void Follow();
   // How far `ball` is from the blade as it is drawn (the bat collider without its set-back); 0 on it.
@@ -52,8 +56,8 @@ class StrikerRig : public Component {
   Vec3 Lean(const MatchController& mc);
   // The full lean of a stroke that starts now; and how long its bat takes to reach the ball.
   Vec3 StrokeLean(const MatchController& mc, float& toContact) const;
-  void Reach(Vec3 lean);
-  void BendArm(const Arm& arm, Vec3 lean);
+  void BendArm(const Arm& arm, Vec3 target);
+  void Turn(Transform& bone, Vec3 from, Vec3 to) const;
 
   Vec3 rest_{0}, lean_{0};
   bool stroke_ = false;

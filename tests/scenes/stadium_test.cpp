@@ -4,6 +4,7 @@
 
 #include "art/figure/skeleton.h"
 #include "platform/anim/animation.h"
+#include "platform/anim/clip.h"
 #include "stadium_fixture.h"
 
 namespace vc::test {
@@ -40,6 +41,40 @@ TEST_F(StadiumTest, TheBladeForeseenForAFrameIsWhereTheStrikerDrawsIt) {
       EXPECT_LT(glm::distance(foreseen, drawn), 0.01f) << clip << (left ? " left-handed" : "");
     }
   }
+}
+
+}  // namespace
+}  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+// Within the arms' reach the blade moves by the lean; beyond it, most of the way.
+TEST_F(StadiumTest, TheReachMovesTheBladeByTheLean) {
+  GameObject* striker = mc().batsman.object;
+  auto* rig = striker->GetComponent<StrikerRig>();
+  auto* anim = striker->GetComponent<Animation>();
+  const Transform* bat = striker->transform().FindDeep("bat");
+  const Vec3 middle(0, -(art::kBatLength + art::kHandleLength) / 2, 0);
+  struct Case {
+    Vec3 lean;
+    float within;
+  };
+  const Case cases[] = {{{-0.5f, 0.3f, 0}, 0.06f},
+                        {{0.4f, -0.1f, 0}, 0.07f},
+                        {{-0.2f, 0.1f, 0}, 0.03f},
+                        {{-0.8f, 0.5f, 0}, 0.5f * 0.94f}};
+  for (bool left : {false, true})
+    for (const Case& c : cases) {
+      striker->transform().SetLocalScale({left ? -1.0f : 1.0f, 1, 1});
+      anim->Play("bt6OffDrive");
+      anim->GetState("bt6OffDrive")->time = 16 / kClipFramesPerSecond;
+      anim->Sample();
+      const Vec3 before = bat->TransformPoint(middle);
+      rig->Reach(c.lean);
+      EXPECT_LT(glm::distance(bat->TransformPoint(middle), before + c.lean), c.within)
+          << (left ? "left-handed, lean " : "lean ") << c.lean.x << " " << c.lean.y;
+    }
 }
 
 }  // namespace
