@@ -7,7 +7,6 @@
 #include "art/figure/ik.h"
 #include "art/figure/skeleton.h"
 #include "engine/delivery/match_controller.h"
-#include "engine/delivery/shot_table.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/clip.h"
 #include "platform/core/scene.h"
@@ -73,20 +72,28 @@ Vec3 StrikerRig::BladeAt(const Clip& clip, float time, const Mat4& root) {
   return Vec3(m * Vec4(0, -(art::kBatLength + art::kHandleLength) / 2, 0, 1));
 }
 
-// The stroke's clip at its contact frame against the ball's crossing, which the match code keeps on its
-// reach marker as a lean from the bat's rest: the x of the line, and the height as a lift from rest.
+// The stroke's clip against the ball's path, tick by tick from the stroke's start: at the first tick at
+// which the ball's contact ray reaches the blade's plane, the lean is what parts them across the line and
+// in height, within the match code's limits. Without the clip, the match code's own lean from rest.
 Vec3 StrikerRig::StrokeLean(const MatchController& mc, float& toContact) const {
-  const float frame = ShotVariables::Frame(mc.batsmanAnimation);
-  const float speed = mc.wantedAnimationSpeed > 0 ? mc.wantedAnimationSpeed : 1;
-  toContact = frame * MatchController::animationFPSDivide / speed;
+  toContact = kEaseIn;
   auto* anim = gameObject().GetComponent<Animation>();
   const AnimationState* state = anim ? anim->GetState(mc.batsmanAnimation) : nullptr;
-  if (!state || frame <= 0) return reach->position() - rest_;
-  const Vec3 blade = BladeAt(state->clip(), frame / kClipFramesPerSecond, transform().localToWorld());
-  const Vec3 crossing(reach->position().x, mc.batRestHeight + reach->position().y - mc.batReachRestY, blade.z);
-  const Vec3 lean = crossing - blade;
-  return {std::clamp(lean.x, -mc.batReachLimit, mc.batReachLimit), std::clamp(lean.y, -mc.batReachDown, mc.batReachUp),
-          0};
+  if (!state) return reach->position() - rest_;
+  const float speed = mc.wantedAnimationSpeed > 0 ? mc.wantedAnimationSpeed : 1;
+  const Mat4 root = transform().localToWorld();
+  const std::vector<Vec3> path = mc.BowledBallPath(kPathEnd);
+  for (size_t k = 0; k < path.size(); ++k) {
+    const float seconds = static_cast<float>(k + 1) / kTicksPerSecond;
+    if (seconds * speed > state->length()) break;
+    const Vec3 blade = BladeAt(state->clip(), seconds * speed, root);
+    if (path[k].z + kContactRay - kSetBack < blade.z) continue;
+    toContact = seconds;
+    const Vec3 lean = path[k] - blade;
+    return {std::clamp(lean.x, -mc.batReachLimit, mc.batReachLimit),
+            std::clamp(lean.y, -mc.batReachDown, mc.batReachUp), 0};
+  }
+  return Vec3(0);
 }
 
 // The lean in force: nothing before the stroke; all of it by the contact frame, until the stroke ends.

@@ -4,11 +4,11 @@
 // ball is seen to touch what it meets. They live at the scene's root (the match code scales the bat's by
 // difficulty) and follow their bones after the clips have posed them, every tick.
 //
-// The rig also bends the stroke toward the coming ball. At the shot's start the match code leans its
-// `batReach` marker to where the ball will cross the bat; the rig compares that with where the stroke's
-// clip puts the blade at its contact frame and moves both hands, and the bat in them, by the difference
-// (within the match code's reach limits), easing in before contact and out when the stroke is over. It
-// depends only on the delivery and the clip, so a replay repeats it. Colliders follow the bat as drawn.
+// The rig also bends the stroke toward the coming ball. At the shot's start it follows the ball's path and
+// the stroke's clip tick by tick to where the ball first reaches the blade, and moves both hands, and the
+// bat in them, by what parts them there (within the match code's reach limits), easing in before contact
+// and out when the stroke is over. It depends only on the delivery and the clip, so a replay repeats it.
+// Colliders follow the bat as drawn.
 //
 // The figure owns the rig; the colliders it places are scene objects of their own, built by AddStrikerRig.
 
@@ -33,11 +33,14 @@ class StrikerRig : public Component {
   };
   static constexpr float kSetBack = 0.8f;                   // along +z, the ball's way to the striker
   static constexpr float kEaseIn = 0.15f, kEaseOut = 0.3f;  // seconds
+  static constexpr float kContactRay = 1;                   // how far ahead of the ball the match code looks
+  static constexpr float kPathEnd = 12;                     // z: the ball is past the stumps
+  static constexpr float kTicksPerSecond = 60;
   std::array<Piece, 6> pieces;
   std::array<Arm, 2> arms;
   Transform *spineBone = nullptr, *chestBone = nullptr;
   static constexpr float kTrunkShare = 0.6f;  // of the lean, taken by the trunk
-  Transform* reach = nullptr;                  // the match code's `batReach`; no reach without it
+  Transform* reach = nullptr;                 // the match code's `batReach`; no reach without it
 
   // Where the clip puts the blade's middle at `time`, in the space of the figure's parent, for the figure
   // standing at `root` (its localToWorld).
