@@ -55,7 +55,14 @@ void Point(Scene& scene, const char* name, Transform& bone, Vec3 at) {
 
 }  // namespace
 
-Vec3 StrikerRig::BladeAt(const Clip& clip, float time, const Mat4& root) {
+Vec3 StrikerRig::Blade::Nearest(Vec3 p) const {
+  constexpr float kInset = 0.08f;  // of the blade's length at either end
+  const Vec3 along = toe - top;
+  const float t = glm::dot(p - top, along) / glm::dot(along, along);
+  return top + along * std::clamp(t, kInset, 1 - kInset);
+}
+
+StrikerRig::Blade StrikerRig::BladeAt(const Clip& clip, float time, const Mat4& root) {
   Mat4 m = root;
   for (Bone b : {Bone::pelvis, Bone::spine, Bone::chest, Bone::clavicleR, Bone::upperArmR, Bone::foreArmR, Bone::handR,
                  Bone::bat}) {
@@ -69,12 +76,12 @@ Vec3 StrikerRig::BladeAt(const Clip& clip, float time, const Mat4& root) {
       }
     m = m * glm::translate(Mat4(1), at) * glm::mat4_cast(turn);
   }
-  return Vec3(m * Vec4(0, -(art::kBatLength + art::kHandleLength) / 2, 0, 1));
+  return {Vec3(m * Vec4(0, -art::kHandleLength, 0, 1)), Vec3(m * Vec4(0, -art::kBatLength, 0, 1))};
 }
 
 // The stroke's clip against the ball's path, tick by tick from the stroke's start: at the first tick at
-// which the ball's contact ray reaches the blade's plane, the lean is what parts them across the line and
-// in height, within the match code's limits. Without the clip, the match code's own lean from rest.
+// which the ball's contact ray reaches the nearest point of the blade, the lean is what parts them across
+// the line and in height, within the match code's limits. Without the clip, the match code's own lean from rest.
 Vec3 StrikerRig::StrokeLean(const MatchController& mc, float& toContact) const {
   toContact = kEaseIn;
   auto* anim = gameObject().GetComponent<Animation>();
@@ -86,10 +93,11 @@ Vec3 StrikerRig::StrokeLean(const MatchController& mc, float& toContact) const {
   for (size_t k = 0; k < path.size(); ++k) {
     const float seconds = static_cast<float>(k + 1) / kTicksPerSecond;
     if (seconds * speed > state->length()) break;
-    const Vec3 blade = BladeAt(state->clip(), seconds * speed, root);
-    if (path[k].z + kContactRay - kSetBack < blade.z) continue;
+    const Blade blade = BladeAt(state->clip(), seconds * speed, root);
+    const Vec3 meets = blade.Nearest(path[k]);
+    if (path[k].z + kContactRay - kSetBack < meets.z) continue;
     toContact = seconds;
-    const Vec3 lean = path[k] - blade;
+    const Vec3 lean = path[k] - meets;
     return {std::clamp(lean.x, -mc.batReachLimit, mc.batReachLimit),
             std::clamp(lean.y, -mc.batReachDown, mc.batReachUp), 0};
   }

@@ -42,9 +42,16 @@ class StrikerRig : public Component {
   static constexpr float kTrunkShare = 0.6f;  // of the lean, taken by the trunk
   Transform* reach = nullptr;                 // the match code's `batReach`; no reach without it
 
-  // Where the clip puts the blade's middle at `time`, in the space of the figure's parent, for the figure
-  // standing at `root` (its localToWorld).
-  static Vec3 BladeAt(const Clip& clip, float time, const Mat4& root);
+  // The blade from where it meets the handle to its toe.
+  struct Blade {
+    Vec3 top, toe;
+    Vec3 middle() const { return (top + toe) * 0.5f; }
+    // The point of its face nearest to `p`, kept a little inside its ends.
+    Vec3 Nearest(Vec3 p) const;
+  };
+  // Where the clip puts the blade at `time`, in the space of the figure's parent, for the figure standing
+  // at `root` (its localToWorld).
+  static Blade BladeAt(const Clip& clip, float time, const Mat4& root);
   // Bends trunk and arms so that both hands, and the bat, move by `lean` from the pose the clips gave.
   void Reach(Vec3 lean);
   // Places every piece on its bone now.

@@ -35,7 +35,7 @@ TEST_F(StadiumTest, TheBladeForeseenForAFrameIsWhereTheStrikerDrawsIt) {
       engine.Tick(15 * 60 / 25);  // to frame 15
       const float time = anim->GetState(clip)->time;
       const Vec3 foreseen =
-          StrikerRig::BladeAt(anim->GetState(clip)->clip(), time, striker->transform().localToWorld());
+          StrikerRig::BladeAt(anim->GetState(clip)->clip(), time, striker->transform().localToWorld()).middle();
       const Transform* bat = striker->transform().FindDeep("bat");
       const Vec3 drawn = bat->TransformPoint({0, -(art::kBatLength + art::kHandleLength) / 2, 0});
       EXPECT_LT(glm::distance(foreseen, drawn), 0.01f) << clip << (left ? " left-handed" : "");
