@@ -124,6 +124,7 @@ Vec3 StrikerRig::Lean(const MatchController& mc) {
 
 void StrikerRig::LateUpdate() {
   if (const MatchController* mc = MatchController::instance()) {
+    setBack_ = SetBack(*mc);
     const Vec3 lean = Lean(*mc);
     if (glm::length(lean) > 1e-4f) Reach(lean);
   }
@@ -165,18 +166,26 @@ void StrikerRig::BendArm(const Arm& arm, Vec3 target) {
   Turn(*arm.fore, arm.hand->position() - arm.fore->position(), s.end - arm.fore->position());
 }
 
+// Along the coming ball's track, which rises after it bounces: a set-back along the pitch alone would put
+// a flat blade's collider under the contact ray of a rising ball.
+Vec3 StrikerRig::SetBack(const MatchController& mc) const {
+  const Transform* track = mc.ballRayCastReferenceGOTransform;
+  if (!track || mc.ballStatus != "bowling" || track->forward().z < 0.5f) return {0, 0, kSetBack};
+  return glm::normalize(track->forward()) * kSetBack;
+}
+
 void StrikerRig::Follow() {
   for (Piece& p : pieces) {
     if (!p.bone || !p.collider) continue;
     const Mat4& m = p.bone->localToWorld();
-    p.collider->SetPosition(Vec3(m * Vec4(p.centre, 1)) + Vec3(0, 0, kSetBack));
+    p.collider->SetPosition(Vec3(m * Vec4(p.centre, 1)) + setBack_);
     p.collider->SetRotation(LookRotation(glm::normalize(Vec3(m[2])), glm::normalize(Vec3(m[1]))));
   }
 }
 
 float StrikerRig::GapToBlade(Vec3 ball) const {
   const Transform* bat = pieces[0].collider;
-  const Vec3 local = bat->InverseTransformPoint(ball + Vec3(0, 0, kSetBack));
+  const Vec3 local = bat->InverseTransformPoint(ball + setBack_);
   const Vec3 half = bat->gameObject().GetComponent<BoxCollider>()->size * 0.5f;
   return glm::length(glm::max(glm::abs(local) - half, Vec3(0)) * bat->lossyScale());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The striker's contact colliders, kept on his skeleton: the bat's blade and handle, and his four leg
-// pieces, each set back along the ball's way by as far as the ball's contact ray looks ahead, so that the
-// ball is seen to touch what it meets. They live at the scene's root (the match code scales the bat's by
-// difficulty) and follow their bones after the clips have posed them, every tick.
+// pieces, each set back along the coming ball's track by nearly as far as the ball's contact ray looks
+// ahead, so that the ball is seen to touch what it meets. They live at the scene's root (the match code scales the
+// bat's by difficulty) and follow their bones after the clips have posed them, every tick.
 //
 // The rig also bends the stroke toward the coming ball. At the shot's start it follows the ball's path and
 // the stroke's clip tick by tick to where the ball first reaches the blade, and moves both hands, and the
@@ -31,7 +31,7 @@ class StrikerRig : public Component {
   struct Arm {
     Transform *upper = nullptr, *fore = nullptr, *hand = nullptr;
   };
-  static constexpr float kSetBack = 0.8f;                   // along +z, the ball's way to the striker
+  static constexpr float kSetBack = 0.8f;                   // along the ball's way to the striker
   static constexpr float kEaseIn = 0.15f, kEaseOut = 0.3f;  // seconds
   static constexpr float kContactRay = 1;                   // how far ahead of the ball the match code looks
   static constexpr float kPathEnd = 12;                     // z: the ball is past the stumps
@@ -69,7 +69,9 @@ class StrikerRig : public Component {
   void BendArm(const Arm& arm, Vec3 target);
   void Turn(Transform& bone, Vec3 from, Vec3 to) const;
 
-  Vec3 rest_{0}, lean_{0};
+  Vec3 SetBack(const MatchController& mc) const;
+
+  Vec3 rest_{0}, lean_{0}, setBack_{0, 0, kSetBack};
   bool stroke_ = false;
   float weight_ = 0, easeIn_ = kEaseIn;
 };
