@@ -4,6 +4,7 @@
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
+//   playtest hud [--size WxH] DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -20,6 +21,7 @@
 #include "playtest/clips.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
+#include "playtest/hud.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
 
@@ -96,6 +98,10 @@ int main(int argc, char** argv) {
   CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
   tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   tour->add_option("dir", tourDir, "Folder for the pictures")->required();
+  std::string hudDir;
+  CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
+  hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  hud->add_option("dir", hudDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -107,6 +113,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
+  if (hud->parsed()) return vc::playtest::RunHud(hudDir, options.width, options.height, std::cerr);
   options.seedGiven = seed->count() > 0;
   // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
   std::string scratch;
