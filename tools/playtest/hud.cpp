@@ -166,6 +166,7 @@ std::vector<Stop> Tour(StagedRules& rules) {
        [=] {
          ScoreBoard::instance()->Hide(true);
          PreviewScreen::instance()->Hide(true);
+         BattingScorecard::instance()->RestartGame();
          BattingScorecard::instance()->Hide(false);
          BattingScorecard::instance()->UpdateScoreCard();
        },

@@ -93,6 +93,13 @@ ScoreBoard::ScoreBoard(GameObject* root) : root_(root) {
   for (int i = 0; i < kBaseCells; ++i) BallInfoList.push_back(ui::WidgetObject(root, "ball" + IntText(i)));
   cellStep_ = BallInfoList[1]->GetComponent<ui::RectTransform>()->anchoredPosition().x -
               BallInfoList[0]->GetComponent<ui::RectTransform>()->anchoredPosition().x;
+  auto sample = [root](const char* name) {
+    GameObject* o = ui::WidgetObject(root, name);
+    return CellLook{o->GetComponent<ui::Image>()->color, Widget<ui::Label>(o, "text")->color};
+  };
+  cellLooks_ = {
+      CellLook{Widget<ui::Image>(root, "ball0")->color, Widget<ui::Label>(BallInfoList[0], "ballText")->color},
+      sample("cellWicket"), sample("cellFour"), sample("cellSix"), sample("cellExtra")};
   // Hidden at once, as a strip that was never shown.
   Hide(true);
   freeHitGO_->SetActive(false);
@@ -198,7 +205,20 @@ void ScoreBoard::ShowCell(size_t i, const std::string* text) {
   auto* label = Widget<ui::Label>(cell, "ballText");
   cell->SetActive(text != nullptr);
   label->gameObject().SetActive(text != nullptr);
-  if (text) label->text = *text;
+  if (!text) return;
+  label->text = *text;
+  const CellLook& look = LookOf(*text);
+  cell->GetComponent<ui::Image>()->color = look.fill;
+  label->color = look.text;
+}
+
+const ScoreBoard::CellLook& ScoreBoard::LookOf(const std::string& ball) const {
+  // Extras first: a wide that ran to the rope is still a wide.
+  if (ball.ends_with("wd") || ball.ends_with("nb")) return cellLooks_[4];
+  if (ball == "W") return cellLooks_[1];
+  if (ball == "4" || ball == "4b") return cellLooks_[2];
+  if (ball == "6") return cellLooks_[3];
+  return cellLooks_[0];
 }
 
 void ScoreBoard::NewOver() {

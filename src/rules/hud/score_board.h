@@ -6,10 +6,12 @@
 // The widgets come from ui/score_strip; a missing one throws at construction, naming the layout and the
 // widget. Indexes outside the teams' player lists show an empty name with 0 and 0.
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/core/singleton.h"
 
 namespace vc {
@@ -65,6 +67,10 @@ class ScoreBoard : public GenericSingleton<ScoreBoard> {
   void ShowBallCells();
   void AddCell();
   void ShowCell(size_t i, const std::string* text);
+  struct CellLook {
+    Vec4 fill, text;
+  };
+  const CellLook& LookOf(const std::string& ball) const;
 
   Ref<GameObject> root_, scoreboard_, freeHitGO_, powerplay_, targetBG_;
   ui::Image *battingTeamFlag_, *bowlingTeamFlag_;
@@ -75,6 +81,8 @@ class ScoreBoard : public GenericSingleton<ScoreBoard> {
   ui::RectTransform* cellParent_;
   std::vector<GameObject*> BallInfoList;  // the cell objects; each one's label is its "ballText" child
   float cellStep_ = 0;                    // the distance between two cells, from the layout
+  // A plain ball, a wicket, a four, a six and an extra: the cell's colours from the layout's samples.
+  std::array<CellLook, 5> cellLooks_{};
 };
 
 }  // namespace vc
