@@ -38,8 +38,8 @@ class MatchPresentation {
   virtual void SkipThirdUmpireRunoutReplay() = 0;
   // The ball-track replay between overs is on screen.
   virtual bool BallTrackReplayShowing() const = 0;
-  // A four or six off an over-step no-ball: the engine posts the ball again after its short wait.
-  virtual void updateBoundaryBall() = 0;
+  // The big screen's third-umpire picture, a DecisionBoardImage number.
+  virtual void ShowDecisionBoard(int image) = 0;
 
   // The milestone view: "halfcentury" or "century"; destroyCelebrationBatsman brings the camera back.
   virtual void batsmanCelebration(std::string_view kind) = 0;
@@ -55,8 +55,6 @@ class MatchPresentation {
 
   // The result screen of a finished match (GameOverScreen::Hide with false).
   virtual void ShowResult() = 0;
-  // The failed-tournament popup is pending: shows it and returns true (its close loads the menu).
-  virtual bool ShowTournamentFailed() = 0;
 };
 
 }  // namespace vc
