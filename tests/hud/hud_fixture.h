@@ -35,7 +35,6 @@ struct RulesLog : ScreenRules {
   void ShowBowlingScorecard() override;
   void StartOver() override { calls.push_back("StartOver"); }
   void AnimationCompleted() override { calls.push_back("AnimationCompleted"); }
-  void PostNoBallBoundary() override { calls.push_back("PostNoBallBoundary"); }
   void ResetVariables() override { calls.push_back("ResetVariables"); }
   void SkipReplay() override { calls.push_back("SkipReplay"); }
   void ShowMatchSummary() override { calls.push_back("ShowMatchSummary"); }

@@ -203,14 +203,13 @@ TEST_F(PanelTest, TheIncomingBatsmansHand) {
   EXPECT_EQ(Text(BatsmanRecord::instance(), "TeamNameText"), "Harbour Hawks");
 }
 
-TEST_F(PanelTest, BannersEndTowardTheRulesOrTheNoBallPosting) {
+TEST_F(PanelTest, BannersEndTowardTheRulesUnlessTheFieldingPostsTheBall) {
   struct Case {
     int type;
     bool overStep;
     const char* end;
   };
-  const Case cases[] = {
-      {0, false, "AnimationCompleted"}, {1, true, "PostNoBallBoundary"}, {2, true, "AnimationCompleted"}};
+  const Case cases[] = {{0, false, "AnimationCompleted"}, {1, true, nullptr}, {2, true, "AnimationCompleted"}};
   for (const Case& c : cases) {
     rules.calls.clear();
     MatchController::instance()->overStepBall = c.overStep;
@@ -219,7 +218,7 @@ TEST_F(PanelTest, BannersEndTowardTheRulesOrTheNoBallPosting) {
     Wait(3.4f);
     EXPECT_TRUE(rules.calls.empty()) << c.type;
     Wait(0.2f);
-    EXPECT_EQ(rules.calls, std::vector<std::string>{c.end}) << c.type;
+    EXPECT_EQ(rules.calls, c.end ? std::vector<std::string>{c.end} : std::vector<std::string>{}) << c.type;
   }
 }
 

@@ -126,13 +126,13 @@ TEST_F(ScoreStripTest, TargetBoxAndRunsStillNeeded) {
   EXPECT_FALSE(Active(&strip(), "TargetBG"));
 }
 
-TEST_F(ScoreStripTest, TheBackKeyPausesOnlyWhileThePauseButtonIsEnabled) {
+TEST_F(ScoreStripTest, TheBackKeyPausesOnlyWhileThePauseButtonIsUp) {
   hud().ScoreBoardHide(false);
-  strip().EnablePause(false);  // the resume countdown
+  hud().ScoreBoardHidePause(true);  // the resume countdown
   PressBack();
   EXPECT_FALSE(PauseGameScreen::instance()->isUp());
   EXPECT_EQ(rules.Count("GamePaused true"), 0);
-  strip().EnablePause(true);
+  hud().ScoreBoardHidePause(false);
   PressBack();
   EXPECT_TRUE(PauseGameScreen::instance()->isUp());
   EXPECT_EQ(rules.Count("GamePaused true"), 1);

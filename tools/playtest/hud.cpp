@@ -50,7 +50,6 @@ struct StagedRules : ScreenRules {
   void ShowBowlingScorecard() override { BowlingScorecard::instance()->Hide(false); }
   void StartOver() override {}
   void AnimationCompleted() override {}
-  void PostNoBallBoundary() override {}
   void ResetVariables() override {}
   void SkipReplay() override {}
   void ShowMatchSummary() override {}

@@ -33,8 +33,6 @@ class ScreenRules {
   virtual void StartOver() = 0;
   // A result banner has run its time.
   virtual void AnimationCompleted() = 0;
-  // A four or six off an over-step no-ball: the engine posts the ball's result after its short wait.
-  virtual void PostNoBallBoundary() = 0;
   // The second innings is set up (GameMode::ResetVariables).
   virtual void ResetVariables() = 0;
   // A replay's skip button was pressed.

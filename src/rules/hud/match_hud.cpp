@@ -4,6 +4,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "rules/game_mode.h"
 #include "rules/hud/after_over_summary.h"
 #include "rules/hud/batsman_cards.h"
 #include "rules/hud/batting_scorecard.h"
@@ -12,6 +13,7 @@
 #include "rules/hud/hud_links.h"
 #include "rules/hud/pause_screen.h"
 #include "rules/hud/result_banners.h"
+#include "rules/hud/rules_link.h"
 #include "rules/hud/score_board.h"
 #include "rules/hud/target_screen.h"
 
@@ -36,6 +38,14 @@ MatchHud::MatchHud(GameObject* replayRoot)
   });
   caption_->SetActive(false);
   skip_->SetActive(false);
+}
+
+MatchHud::~MatchHud() = default;
+
+void MatchHud::LinkRules(GameMode& gameMode) {
+  link_ = std::make_unique<GameModeLink>(gameMode);
+  rules = link_.get();
+  gameMode.screens = this;
 }
 
 MatchHud* BuildMatchHud(Scene& scene) {

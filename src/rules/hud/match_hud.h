@@ -3,6 +3,7 @@
 // layout (BuildMatchHud) and forwards each MatchScreens call to the screen it names. It also owns the
 // rules' replay caption and skip button. The screens reach the rules back through `rules`.
 
+#include <memory>
 #include <string_view>
 
 #include "platform/core/singleton.h"
@@ -10,6 +11,7 @@
 
 namespace vc {
 
+class GameMode;
 class Scene;
 class ScreenRules;
 namespace ui {
@@ -22,6 +24,10 @@ class MatchHud : public GenericSingleton<MatchHud>, public MatchScreens {
   ScreenRules* rules = nullptr;
 
   explicit MatchHud(GameObject* replayRoot);
+  ~MatchHud() override;
+
+  // Links the screens and the scene's match rules both ways; the link lives as long as this object.
+  void LinkRules(GameMode& gameMode);
 
   void ScoreBoardHide(bool hide) override;
   void ScoreBoardHidePause(bool hide) override;
@@ -72,6 +78,7 @@ class MatchHud : public GenericSingleton<MatchHud>, public MatchScreens {
   void SkipButtonShow(bool show) override;
 
  private:
+  std::unique_ptr<ScreenRules> link_;
   Ref<GameObject> caption_, skip_;
   ui::Label* captionText_;
   Vec4 captionColor_, alertColor_;

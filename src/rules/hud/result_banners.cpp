@@ -73,14 +73,10 @@ void AnimationScreen::StartAnimation(int type) {
 void AnimationScreen::StartSA() { StopAnimation(); }
 
 void AnimationScreen::StopAnimation() {
-  ScreenRules* rules = HudRules();
-  if (!rules) return;
   MatchController* engine = MatchController::instance();
-  // A boundary off an over-step no-ball is posted by the engine after its wait, not ended here.
-  if (engine && engine->overStepBall && animType < 2)
-    rules->PostNoBallBoundary();
-  else
-    rules->AnimationCompleted();
+  // A boundary off an over-step no-ball is posted by the fielding after its own wait, not ended here.
+  if (engine && engine->overStepBall && animType < 2) return;
+  if (ScreenRules* rules = HudRules()) rules->AnimationCompleted();
 }
 
 SixMeters::SixMeters(GameObject* root) : stripBg_(ui::WidgetObject(root, "stripBg")) {

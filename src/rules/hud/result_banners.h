@@ -2,8 +2,9 @@
 // The full-screen banner after a four, a six, a wicket or a hat-trick, the short transition overlay after
 // it, and the strip with the distance of a six. The banner runs its own animation (pop in, hold) whose end
 // hides it and brings on the overlay for 1.5 s; 3.5 s after it starts the match rules go on with the
-// ball's aftermath. Widgets come from ui/banners, one banner picture per type ("banner0" four, "banner1"
-// six, "banner2" out, "banner3" hat-trick); a missing one throws at construction. Other types show none.
+// ball's aftermath (a boundary off an over-step no-ball is posted by the fielding instead). Widgets come from
+// ui/banners, one banner picture per type ("banner0" four, "banner1" six, "banner2" out, "banner3" hat-trick); a
+// missing one throws at construction. Other types show none.
 
 #include <string_view>
 #include <vector>

@@ -124,8 +124,6 @@ void ScoreBoard::Hide(bool hide) {
 
 void ScoreBoard::HidePause(bool hide) { pauseBtn_->gameObject().SetActive(!hide); }
 
-void ScoreBoard::EnablePause(bool enable) { pauseBtn_->interactable = enable; }
-
 void ScoreBoard::showFreeHitBg(bool show) { freeHitGO_->SetActive(show); }
 
 void ScoreBoard::pauseGame() {

@@ -46,8 +46,6 @@ class ScoreBoard : public GenericSingleton<ScoreBoard> {
 
   void Hide(bool hide);
   void HidePause(bool hide);
-  // The engine's resume countdown disables the button: the back key then does nothing either.
-  void EnablePause(bool enable);
   void showFreeHitBg(bool show);
   void UpdateScoreCard();
   void NewOver();
