@@ -22,11 +22,6 @@ namespace {
 using GC = GameController;
 using ui::Widget;
 
-int InningsOvers() {
-  int i = GC::oversSelectedIndex;
-  return i >= 0 && i < static_cast<int>(GC::Overs.size()) ? GC::Overs[i] : 0;
-}
-
 std::string Score(const TeamInfo& t) { return IntText(t.currentMatchScores) + "/" + IntText(t.currentMatchWickets); }
 int CompletedOvers(const TeamInfo& t) { return t.currentMatchBalls / 6; }
 std::string RunRate(const TeamInfo& t) {

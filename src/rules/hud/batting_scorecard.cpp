@@ -70,14 +70,7 @@ void BattingScorecard::Hide(bool hide) {
   if (ModeNumber(GC::PlayModeSelected) >= 4) bowlingBlock_->SetActive(false);
   if (GC::PlayModeSelected != PlayMode::TestMatch) inningsSelector_->SetActive(false);
   BG_->SetActive(true);
-  ScreenRules* rules = HudRules();
-  bool viewOnly = (rules && rules->isGamePaused()) || GC::gameCompleted;
-  if (viewOnly && GC::isFromAutoPlay) {
-    rules->ClearGamePaused();
-    viewOnly = false;
-  }
-  ContinueBtn_->gameObject().SetActive(!viewOnly);
-  BackBtn_->gameObject().SetActive(viewOnly);
+  ShowCardButtons(ContinueBtn_, BackBtn_);
   scorecard_->SetActive(true);
   if (BattingControls* controls = BattingControls::instance()) {
     controls->EnableRun(false);

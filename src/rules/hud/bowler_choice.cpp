@@ -6,6 +6,7 @@
 #include "platform/ui/label.h"
 #include "rules/hud/bowling_scorecard.h"
 #include "rules/hud/hud_texts.h"
+#include "rules/hud/hud_widgets.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -17,11 +18,6 @@ bool UserBowls() { return GC::myTeamIndex == GC::BowlingTeamIndex; }
 TeamInfo& BowlingSide() { return GC::TeamList[GC::BowlingTeamIndex]; }
 
 }  // namespace
-
-int BowlingScorecard::InningsOvers() const {
-  int i = GC::oversSelectedIndex;
-  return i >= 0 && i < static_cast<int>(GC::Overs.size()) ? GC::Overs[i] : 0;
-}
 
 int BowlingScorecard::Quota() const { return BowlerQuota(InningsOvers()); }
 

@@ -19,10 +19,6 @@ using ui::Widget;
 
 constexpr int kRows = 8;
 
-bool Ready() {
-  int n = static_cast<int>(GC::TeamList.size());
-  return GC::BattingTeamIndex >= 0 && GC::BattingTeamIndex < n && GC::BowlingTeamIndex >= 0 && GC::BowlingTeamIndex < n;
-}
 bool ComputerBowls() { return GC::BowlingTeamIndex != GC::myTeamIndex; }
 bool IsBowler(const PlayerInfo& p) { return !p.BowlerList.Style.empty(); }
 
@@ -112,17 +108,17 @@ void BowlingScorecard::ShowSides(int shownTeam, int otherTeam) {
 }
 
 void BowlingScorecard::SetTeamInfo() {
-  if (Ready()) ShowSides(GC::BowlingTeamIndex, GC::BattingTeamIndex);
+  if (SidesReady()) ShowSides(GC::BowlingTeamIndex, GC::BattingTeamIndex);
 }
 
 bool BowlingScorecard::PanelShowsBowlingSide() const {
-  return Ready() && bowlingTeamName_->text == Upper(GC::TeamList[GC::BowlingTeamIndex].teamName);
+  return SidesReady() && bowlingTeamName_->text == Upper(GC::TeamList[GC::BowlingTeamIndex].teamName);
 }
 
 void BowlingScorecard::ResetBowlingScorecard() {
   currentBowler = lastBowlerIndex = -1;
   SetTeamInfo();
-  if (!Ready()) return;
+  if (!SidesReady()) return;
   GetBowlersInTeam(GC::BowlingTeamIndex);
   const TeamInfo& team = GC::TeamList[GC::BowlingTeamIndex];
   for (int i = 0; i < rowCount(); ++i) {
@@ -167,7 +163,7 @@ void BowlingScorecard::RowStates(int team, int row) {
 }
 
 void BowlingScorecard::DisplayList(int team) {
-  if (GC::PlayModeSelected == PlayMode::TestMatch || !Ready()) return;
+  if (GC::PlayModeSelected == PlayMode::TestMatch || !SidesReady()) return;
   if (!ComputerBowls() && team == GC::BowlingTeamIndex) checkBowlerSpell();
   for (int i = 0; i < rowCount(); ++i) {
     RowStates(team, i);
@@ -221,14 +217,7 @@ void BowlingScorecard::Hide(bool hide) {
   SetDeviceBack(nullptr);
   GC::pageName = "bowlingSC";
   BG_->SetActive(true);
-  ScreenRules* rules = HudRules();
-  bool viewOnly = (rules && rules->isGamePaused()) || GC::gameCompleted;
-  if (viewOnly && GC::isFromAutoPlay) {
-    rules->ClearGamePaused();
-    viewOnly = false;
-  }
-  ContinueBtn_->gameObject().SetActive(!viewOnly);
-  BackBtn_->gameObject().SetActive(viewOnly);
+  bool viewOnly = ShowCardButtons(ContinueBtn_, BackBtn_);
   pickHint_->SetActive(!viewOnly && !ComputerBowls());
   scorecard_->SetActive(true);
   DisplayList(GC::BowlingTeamIndex);
@@ -264,7 +253,7 @@ void BowlingScorecard::BallSimulationClicked() {
 }
 
 void BowlingScorecard::SwapScorecard() {
-  if (!Ready() || ModeNumber(GC::PlayModeSelected) > ModeNumber(PlayMode::TestMatch)) return;
+  if (!SidesReady() || ModeNumber(GC::PlayModeSelected) > ModeNumber(PlayMode::TestMatch)) return;
   if (shownTeam_ == GC::BowlingTeamIndex) {
     DisplayList(GC::BattingTeamIndex);
     ShowSides(GC::BattingTeamIndex, GC::BowlingTeamIndex);

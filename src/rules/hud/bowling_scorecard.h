@@ -85,7 +85,6 @@ class BowlingScorecard : public GenericSingleton<BowlingScorecard> {
   void BallSimulationClicked();
 
   // Choice.
-  int InningsOvers() const;
   int Quota() const;
   int GetCurrentSpell() const;
   int GetCurrentOver() const;

@@ -2,18 +2,43 @@
 
 #include "frontend/shell.h"
 #include "platform/app/resources.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "rules/hud/hud_links.h"
 #include "rules/hud/hud_texts.h"
 #include "rules/hud/match_hud.h"
-#include "state/team_info.h"
+#include "state/game_controller.h"
 
 namespace vc {
 
 ScreenRules* HudRules() {
   MatchHud* hud = MatchHud::instance();
   return hud ? hud->rules : nullptr;
+}
+
+int InningsOvers() {
+  int i = GameController::oversSelectedIndex;
+  return i >= 0 && i < static_cast<int>(GameController::Overs.size()) ? GameController::Overs[i] : 0;
+}
+
+bool SidesReady() {
+  int n = static_cast<int>(GameController::TeamList.size());
+  int batting = GameController::BattingTeamIndex, bowling = GameController::BowlingTeamIndex;
+  return batting >= 0 && batting < n && bowling >= 0 && bowling < n;
+}
+
+bool ShowCardButtons(ui::Button* continueBtn, ui::Button* backBtn) {
+  ScreenRules* rules = HudRules();
+  bool viewOnly = (rules && rules->isGamePaused()) || GameController::gameCompleted;
+  if (viewOnly && GameController::isFromAutoPlay) {
+    if (rules) rules->ClearGamePaused();
+    viewOnly = false;
+  }
+  continueBtn->gameObject().SetActive(!viewOnly);
+  backBtn->gameObject().SetActive(viewOnly);
+  return viewOnly;
 }
 
 void SetDeviceBack(std::function<void()> handler) {

@@ -14,12 +14,21 @@ class GameObject;
 class ScreenRules;
 struct TeamInfo;
 namespace ui {
+class Button;
 class Image;
 class Label;
 }  // namespace ui
 
 // The rules' link of the live match screens; null when there are none or it is unset.
 ScreenRules* HudRules();
+
+// The innings length in overs, from the set-up's index into GameController::Overs; 0 when it is outside.
+int InningsOvers();
+// Both sides of the innings are in TeamList.
+bool SidesReady();
+// A scorecard's buttons: continue while play goes on, back while paused or after the match. Under auto-play
+// the rules' paused flag is cleared and continue stays. True when the card is only viewed.
+bool ShowCardButtons(ui::Button* continueBtn, ui::Button* backBtn);
 
 // The device back key's handler for the page now shown; null leaves the key doing nothing.
 void SetDeviceBack(std::function<void()> handler);

@@ -24,11 +24,6 @@ namespace {
 using GC = GameController;
 using ui::Widget;
 
-int InningsOvers() {
-  int i = GC::oversSelectedIndex;
-  return i >= 0 && i < static_cast<int>(GC::Overs.size()) ? GC::Overs[i] : 0;
-}
-
 void LeaveMatch() {
   if (PauseGameScreen* pause = PauseGameScreen::instance()) pause->hideAll();
   Time::SetTimeScale(1);

@@ -23,10 +23,6 @@ using ui::Widget;
 
 TeamInfo& Batting() { return GC::TeamList[GC::BattingTeamIndex]; }
 TeamInfo& Bowling() { return GC::TeamList[GC::BowlingTeamIndex]; }
-bool TeamsReady() {
-  int n = static_cast<int>(GC::TeamList.size());
-  return GC::BattingTeamIndex >= 0 && GC::BattingTeamIndex < n && GC::BowlingTeamIndex >= 0 && GC::BowlingTeamIndex < n;
-}
 
 const PlayerInfo* PlayerAt(const TeamInfo& team, int index) {
   return index >= 0 && index < static_cast<int>(team.PlayerList.size()) ? &team.PlayerList[index] : nullptr;
@@ -136,7 +132,7 @@ void ScoreBoard::pauseGame() {
 }
 
 void ScoreBoard::UpdateScoreCard() {
-  if (!TeamsReady()) return;
+  if (!SidesReady()) return;
   if (ScreenRules* rules = HudRules()) {
     score_wickets_->text = rules->ScoreStr();
     totalOvers_->text = rules->OversStr();
@@ -220,7 +216,7 @@ const ScoreBoard::CellLook& ScoreBoard::LookOf(const std::string& ball) const {
 }
 
 void ScoreBoard::NewOver() {
-  if (TeamsReady())
+  if (SidesReady())
     for (std::string& mark : Batting().ballUpdate) mark.clear();
   if (ScoreBoardBallList* list = ScoreBoardBallList::instance()) list->ResetBallList();
 }
@@ -232,7 +228,7 @@ void ScoreBoard::ShowTargetScreen(bool show) {
 }
 
 void ScoreBoard::TargetToWin() {
-  if (GC::PlayModeSelected == PlayMode::TestMatch || !TeamsReady()) return;
+  if (GC::PlayModeSelected == PlayMode::TestMatch || !SidesReady()) return;
   GC::RequiredRun = GC::TargetToChase - Batting().currentMatchScores;
 }
 
