@@ -6,6 +6,7 @@
 //   playtest tour [--size WxH] DIR
 //   playtest delivery [--size WxH] DIR
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S]
+//   playtest hud [--size WxH] DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -27,6 +28,7 @@
 #include "playtest/driver.h"
 #include "playtest/ground.h"
 #include "playtest/soak.h"
+#include "playtest/hud.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
 
@@ -144,6 +146,10 @@ int main(int argc, char** argv) {
   soak->add_option("--player", soakOptions.player, "good, novice, idle or monkey")
       ->check(CLI::IsMember({"good", "novice", "idle", "monkey"}));
   soak->add_option("--seed", soakOptions.seed, "Seed of the match and of the player");
+  std::string hudDir;
+  CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
+  hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  hud->add_option("dir", hudDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -156,6 +162,7 @@ int main(int argc, char** argv) {
   }
   if (delivery->parsed()) return vc::playtest::PictureDeliveries(deliveryDir, options.width, options.height, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
+  if (hud->parsed()) return vc::playtest::RunHud(hudDir, options.width, options.height, std::cerr);
   options.seedGiven = seed->count() > 0;
   // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
   Scratch scratch(options.dataDir.empty());
