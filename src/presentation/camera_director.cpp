@@ -1,6 +1,9 @@
 #include "presentation/camera_director.h"
 
+#include <cmath>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/delivery/match_controller.h"
 #include "platform/anim/animation.h"
@@ -8,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/tween/table_tween.h"
+#include "presentation/camera_scripts.h"
 #include "presentation/field_players.h"
 #include "presentation/follow_rig.h"
 #include "presentation/intro_script.h"
@@ -38,6 +42,16 @@ void Enable(Camera* c, bool on) {
 }
 
 float Now() { return Time::time(); }
+
+// Everybody on the field but the two batsmen.
+std::vector<const MatchActor*> OthersOnTheField(const MatchController& mc) {
+  std::vector<const MatchActor*> out;
+  for (const MatchActor* a : {&mc.bowler, &mc.wicketKeeper, &mc.mainUmpire, &mc.sideUmpire})
+    if (*a) out.push_back(a);
+  for (const MatchActor& f : mc.fielders)
+    if (f) out.push_back(&f);
+  return out;
+}
 
 bool BallPickedUp(const MatchController& mc) { return mc.ballStatus == "throw" || mc.ballStatus == "picked"; }
 
@@ -129,7 +143,7 @@ void CameraDirector::LookForMainCameraTopDownView() {
   MatchController* mc = MatchController::instance();
   if (!mc || !mc->ball) return;
   BallPastTheBatsman(*mc);
-  if (mc->slipShot && mc->ballStatus == "shotSuccess") return SlipShotDolly(*mc);
+  if (mc->slipShot && mc->ballStatus != "bowling") return SlipShotDolly(*mc);
   if (mainCameraOnTopDownView && Now() - topDownViewStartTime < topDownViewZoomingSecs) return TopDownMove(*mc);
   if (mainCameraOnTopDownView && !sideCameraSelected) ChooseSideCamera(*mc);
   if (sideCameraSelected) SideCamerasFollow(*mc);
@@ -180,14 +194,21 @@ void CameraDirector::ChooseSideCamera(MatchController& mc) {
   sideCameraSelected = true;
 }
 
+// The side cameras look at the ball; the live one keeps the fielder going for it in the picture too.
 void CameraDirector::SideCamerasFollow(MatchController& mc) {
   const Vec3 ball = mc.ball.transform->position();
+  const bool held = mc.ballOnboundaryLine && mc.flight.ballNoOfBounce > 0;
   for (Camera* side : {rightSideCamera, leftSideCamera}) {
-    if (!side) continue;
+    if (!side || held) continue;
+    if (side->enabled() && !mc.replayMode) {
+      const std::optional<Vec3> fielder = NearestFielder(ball);
+      FrameBallAndFielder(*side, ball, fielder ? &*fielder : nullptr, Time::deltaTime());
+      continue;
+    }
     const float d = glm::distance(side->transform().position(), ball);
     if (d <= 25 || d >= 90) continue;
     if (mc.replayMode) side->fieldOfView = 45 - 0.5f * d;
-    if (!(mc.ballOnboundaryLine && mc.flight.ballNoOfBounce > 0)) side->transform().LookAt(ball);
+    side->transform().LookAt(ball);
   }
 }
 
@@ -204,6 +225,11 @@ void CameraDirector::ResetForBall() {
     cam->transform().SetPosition(at);
     cam->transform().LookAt(kPitchMiddle);
     cam->fieldOfView = kSideFov;
+  }
+  for (SideRig* rig : SideRig::All()) rig->ResetCamera();
+  if (MainCameraMovement* follow = MainCameraMovement::instance()) {
+    follow->Reset();
+    follow->canMove = false;
   }
   resetUltraMotionVariables();
   if (FieldPlayers* players = FieldPlayers::instance()) players->UpdatePlayersJerseyNumbers();
@@ -253,11 +279,19 @@ void CameraDirector::RotateUltraMotionCameraBatsmanCelebration() {
   const Quat turn = EulerToQuat({0, 20 * Time::deltaTime(), 0});
   cam.SetPosition(pivot + turn * (cam.position() - pivot));
   cam.LookAt(pivot + Vec3(0, 1, 0));
+  // A fielder or umpire in the camera's path steps out of the picture rather than be flown through.
+  for (const MatchActor* a : OthersOnTheField(*mc)) {
+    const Vec3 p = a->transform->position() - cam.position();
+    ShowFigure(a->object, std::hypot(p.x, p.z) >= 1.5f);
+  }
 }
 
 void CameraDirector::destroyCelebrationBatsman() {
   HideAllCamera();
-  if (MatchController* mc = MatchController::instance()) mc->batsman.Show(true);
+  MatchController* mc = MatchController::instance();
+  if (!mc) return;
+  ShowFigure(mc->batsman.object, true);
+  for (const MatchActor* a : OthersOnTheField(*mc)) ShowFigure(a->object, true);
 }
 
 void CameraDirector::resetUltraMotionVariables() {

@@ -6,6 +6,8 @@
 // target. AutoFocus: narrows a camera's field of view as the ball runs away from a centre point, once the
 // ball is released. All hold still while the ball is over the boundary line. Unset targets are skipped.
 
+#include <optional>
+
 #include "platform/core/math.h"
 #include "platform/core/object.h"
 #include "platform/tween/tween_core.h"
@@ -17,6 +19,13 @@ class Camera;
 // The point pulled in towards the ground's centre so that a camera there stands in front of the stands
 // (which begin 80 m out); points above the roofs are left alone.
 Vec3 InFrontOfTheStands(Vec3 p);
+
+// Where the fielder nearest the ball stands, when one is within 35 m of it.
+std::optional<Vec3> NearestFielder(Vec3 ball);
+
+// Aims `cam` between the ball and the fielder going for it (none: the ball alone) and eases its field of
+// view so that both stand well inside the picture, with at least some 20 m of ground round the ball.
+void FrameBallAndFielder(Camera& cam, Vec3 ball, const Vec3* fielder, float dt);
 
 // Turns `t` towards `target` by the fraction `f` (clamped to 0..1) of the way.
 void TurnTowards(Transform& t, Vec3 target, float f);

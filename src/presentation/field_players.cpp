@@ -45,6 +45,15 @@ void ShowFigure(GameObject* figure, bool show) {
   for (RendererComponent* r : figure->GetComponentsInChildren<RendererComponent>(true)) r->SetEnabled(show);
 }
 
+std::string FieldPlayers::RoleOf(const GameObject& figure) const {
+  const MatchController* mc = MatchController::instance();
+  if (!mc) return "fielder";
+  if (&figure == mc->batsman.object || &figure == mc->runner.object) return "batsman";
+  if (&figure == mc->bowler.object || &figure == mc->fielder10.object) return "bowler";
+  if (&figure == mc->wicketKeeper.object) return "keeper";
+  return "fielder";
+}
+
 FieldPlayers::Shirt FieldPlayers::ShirtOf(const GameObject& figure) const {
   const MatchController* mc = MatchController::instance();
   if (!mc) return {};
@@ -106,7 +115,7 @@ void FieldPlayers::Apply(Worn& w) {
   if (!jersey) return;
   const PlayerInfo& player = team.PlayerList[static_cast<size_t>(w.shirt.player)];
   art::FigureSpec desc;
-  desc.role = w.figure->name();
+  desc.role = RoleOf(*w.figure);
   desc.player = w.shirt.player + 11 * w.shirt.team;
   desc.name = player.PlayerName;
   desc.number = ParseInt(player.jerseyNo).value_or(0);

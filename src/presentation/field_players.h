@@ -56,6 +56,8 @@ class FieldPlayers : public GenericSingleton<FieldPlayers> {
   };
   // The shirt that figure (by its name in the match scene) is to wear; no team when unknown.
   Shirt ShirtOf(const GameObject& figure) const;
+  // The figure's gear: "batsman", "bowler", "keeper" or "fielder".
+  std::string RoleOf(const GameObject& figure) const;
 
  protected:
   void LateUpdate() override;

@@ -19,13 +19,6 @@ float Yaw(const Transform& t) { return t.eulerAngles().y; }
 
 }  // namespace
 
-float LerpAngle(float from, float to, float f) {
-  float d = std::fmod(to - from, 360.0f);
-  if (d > 180) d -= 360;
-  if (d <= -180) d += 360;
-  return from + d * f;
-}
-
 // Behind the target along a damped heading, at a damped height, looking at it.
 void ReplaySmoothFollow::LateUpdate() {
   if (!target) return;

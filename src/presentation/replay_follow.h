@@ -22,9 +22,6 @@ class ReplaySmoothFollow : public Component {
   void LateUpdate() override;
 };
 
-// The angle `from` moved towards `to` the shorter way round by the fraction `f`.
-float LerpAngle(float from, float to, float f);
-
 class StandbyCam : public GenericSingleton<StandbyCam> {
  public:
   Camera* standbyCam = nullptr;

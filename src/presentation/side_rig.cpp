@@ -15,6 +15,8 @@ namespace vc {
 
 namespace {
 
+constexpr float kKeepOff = 7;  // metres between the boundary camera and the ball
+
 float GroundDistance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 Camera* CameraOf(GameObject* o) { return o ? o->GetComponent<Camera>() : nullptr; }
@@ -106,8 +108,18 @@ void SideRig::Update() {
   Camera* boundary = CameraOf(BLC);
   Enable(boundary, true);
   Enable(mainCam, false);
-  // It keeps the ball in the middle of its picture.
-  if (boundary) TurnTowards(boundary->transform(), target->position(), Time::deltaTime() * 6);
+  // It backs away from a ball that comes at it, and keeps the ball and the fielder going for it in its
+  // picture.
+  if (BLC) {
+    const Vec3 ball = target->position(), at = BLC->transform().position();
+    Vec3 away = at - ball;
+    away.y = 0;
+    const float gap = glm::distance(at, ball);
+    if (gap < kKeepOff && glm::length(away) > 0.01f)
+      BLC->transform().SetPosition(InFrontOfTheStands(at + glm::normalize(away) * (kKeepOff - gap)));
+  }
+  const std::optional<Vec3> fielder = NearestFielder(target->position());
+  if (boundary) FrameBallAndFielder(*boundary, target->position(), fielder ? &*fielder : nullptr, Time::deltaTime());
 }
 
 }  // namespace vc
