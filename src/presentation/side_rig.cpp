@@ -37,8 +37,10 @@ std::vector<SideRig*> SideRig::All() { return FindObjectsOfType<SideRig>(); }
 
 bool SideRig::FollowType() const { return GameController::cameraType == 0; }
 
+// Both names: the side is set after the rig wakes.
 void SideRig::Awake() {
-  BindMethod(armMethod(), [this] { ArmBoundaryCam(); });
+  BindMethod("EnableBoundaryCam", [this] { ArmBoundaryCam(); });
+  BindMethod("SetBoundaryCam", [this] { ArmBoundaryCam(); });
 }
 
 void SideRig::Start() {
