@@ -69,11 +69,7 @@ void AddSideRig(Scene& s, RigSide side, Transform* ball) {
   rig->target = ball;
   rig->mainCam = cam;
   rig->RotateAngle = right ? 90 : 270;
-  // The boundary camera is seen above the side cameras while both are on.
-  if (boundary) {
-    boundary->depth = 1.5f;
-    rig->BLC = &boundary->gameObject();
-  }
+  if (boundary) rig->BLC = &boundary->gameObject();
   if (cam) rig->lineCamera = DressSideCamera(*cam, ball, right);
 }
 
@@ -87,12 +83,30 @@ void AddStandby(Scene& s) {
     o->transform().LookAt({0, 0, 0});
     auto* cam = o->AddComponent<Camera>();
     cam->fieldOfView = 34;
-    cam->depth = 1;
+    cam->depth = 4;  // behind the in-match screens, over the match
     cam->SetEnabled(false);
     return cam;
   };
   standby->standbyCam = make("standbyCam", {0, 24, -62});
   standby->standByCamArcadeMode = make("standByCamArcadeMode", {0, 12, -40});
+}
+
+// Which camera is seen while several are on: a higher depth draws over a lower one. The field map's
+// corner window stays on top of them all.
+void SetPriorities(Scene& s) {
+  const std::pair<const char*, float> order[] = {{"mainCamera", 0},
+                                                 {"leftSideCamera", 1},
+                                                 {"rightSideCamera", 1},
+                                                 {"leftSideBoundaryCamera", 1.5f},
+                                                 {"rightSideBoundaryCamera", 1.5f},
+                                                 {"umpireCamera", 2},
+                                                 {"closeUpCamera", 2},
+                                                 {"ultraMotionCamera", 2},
+                                                 {"introCamera", 2.5f},
+                                                 {"replayCamera", 3},
+                                                 {"previewCamera", 5}};
+  for (auto [name, depth] : order)
+    if (Camera* c = CameraOn(s, name)) c->depth = depth;
 }
 
 }  // namespace
@@ -119,6 +133,7 @@ CameraDirector* InstallMatchCameras(Scene& s, const art::FigureArt* figureArt) {
     follow->SetEnabled(false);
   }
   AddStandby(s);
+  SetPriorities(s);
   return root->AddComponent<CameraDirector>();
 }
 

@@ -30,12 +30,6 @@ int SlotPlayer(size_t slot) {
   return slot < slots.size() ? slots[slot] : -1;
 }
 
-Vec4 JerseyColourOf(int team) {
-  const auto& teams = GameController::TeamList;
-  if (team < 0 || team >= static_cast<int>(teams.size())) return Vec4(1);
-  return ParseJerseyColor(teams[static_cast<size_t>(team)].jerseyColor);
-}
-
 bool Mirrored(const GameObject& figure) { return figure.transform().localScale().x < 0; }
 
 }  // namespace
@@ -86,12 +80,6 @@ void FieldPlayers::UpdatePlayersJerseyNumbers() {
   for (int k = 1; k <= mc->noOfFielders && k < MatchController::kFielderSlots; ++k)
     if (mc->fielders[static_cast<size_t>(k)])
       Want(mc->fielders[static_cast<size_t>(k)].object, ShirtOf(*mc->fielders[static_cast<size_t>(k)].object));
-}
-
-void FieldPlayers::ChangePlayersJersy() {
-  battingTeamJersey = JerseyColourOf(GameController::BattingTeamIndex);
-  bowlingTeamJersey = JerseyColourOf(GameController::BowlingTeamIndex);
-  UpdatePlayersJerseyNumbers();
 }
 
 // After the frame's updates, so that a figure mirrored for a left-hander this frame is printed for it.

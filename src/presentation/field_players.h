@@ -30,16 +30,14 @@ using FieldMap = std::vector<std::pair<std::string, Vec3>>;
 class FieldPlayers : public GenericSingleton<FieldPlayers> {
  public:
   const art::FigureArt* figureArt = nullptr;
-  Vec4 battingTeamJersey{1}, bowlingTeamJersey{1};
   bool showShadows = true;
   GameObject* fielder10OnlyHead = nullptr;
   GameObject* digitalScreen = nullptr;
   // Takes each rebuilt field map; the match screens set it.
   std::function<void(const FieldMap&)> preview;
 
-  // Both teams' kits (new innings).
-  void ChangePlayersJersy();
-  // Every figure's name and number (each ball).
+  // Every figure's kit, name and number (each ball). A shirt is wanted by team and player, so the kits
+  // change over with the sides at a new innings too.
   void UpdatePlayersJerseyNumbers();
   void EnableFielders(bool show);
   void EnableAllSkinRenderers(bool state);

@@ -92,13 +92,13 @@ bool WearsKitOf(GameObject& figure, int team) {
 // a new bowler's name and number go on the bowler's back and his slot's fielder changes with him.
 TEST_F(ShirtsTest, KitsFollowTheSidesAndANewBowlersShirtIsPrinted) {
   FieldPlayers& players = *FieldPlayers::instance();
-  players.ChangePlayersJersy();
+  players.UpdatePlayersJerseyNumbers();
   Ticks(1);
   EXPECT_TRUE(WearsKitOf(*mc().batsman.object, 0));
   EXPECT_TRUE(WearsKitOf(*mc().fielders[3].object, 1));
   std::swap(GameController::BattingTeamIndex, GameController::BowlingTeamIndex);
   GameController::FieldersArray = BuildFieldersArray(GameController::TeamList[0], 7);
-  players.ChangePlayersJersy();
+  players.UpdatePlayersJerseyNumbers();
   Ticks(1);
   EXPECT_TRUE(WearsKitOf(*mc().batsman.object, 1));
   EXPECT_TRUE(WearsKitOf(*mc().fielders[3].object, 0));

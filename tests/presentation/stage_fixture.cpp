@@ -57,7 +57,7 @@ StageTest::StageTest() {
 Camera* StageTest::Live() const {
   Camera* live = nullptr;
   for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled() && (!live || c->depth >= live->depth)) live = c;
+    if (c->isActiveAndEnabled() && c->rect.width >= 1 && (!live || c->depth >= live->depth)) live = c;
   return live;
 }
 

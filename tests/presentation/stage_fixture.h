@@ -24,7 +24,8 @@ class StageTest : public ::testing::Test {
   MatchController& mc() { return *stage.mc; }
   CameraDirector& cameras() { return *stage.cameras; }
   void Ticks(int n) { engine.Tick(n); }
-  // The camera whose picture is seen: the enabled one drawn last (highest depth), or null when none is on.
+  // The camera whose picture fills the screen: the enabled one drawn last (highest depth) of those that
+  // draw the whole screen, or null when none is on.
   Camera* Live() const;
   // Why the camera breaks a placement rule, or empty when it keeps them all.
   std::string Misplaced(const Camera& cam) const;

@@ -47,10 +47,13 @@ class Run {
   }
 
   // A batted ball, pictured at each of `times` seconds after the contact.
-  bool Hit(const std::string& name, StageHit hit, std::initializer_list<float> times, bool armRig) {
+  // `live`, when given, is the camera to watch it through.
+  bool Hit(const std::string& name, StageHit hit, std::initializer_list<float> times, bool armRig,
+           Camera* live = nullptr) {
     stage_.mc->ResetAll();
     app_.StepTicks(30);
     StartHit(stage_, hit);
+    if (live) stage_.cameras->Only(live);
     float t = 0;
     bool ok = true;
     int tick = 0;
@@ -132,11 +135,9 @@ bool PictureStandbyAndReplay(Run& run, BroadcastStage& stage) {
     ok = run.Shot("17-standby", 20.0f);
     standby->PauseTween();
   }
-  stage.mc->ResetAll();
-  stage.cameras->Only(stage.cameras->replayCamera);
-  if (auto* follow = stage.cameras->replayCamera->gameObject().GetComponent<ReplaySmoothFollow>())
-    follow->SetEnabled(true);
-  ok = ok && run.Hit("18-replay-follow", {200, 27, 3}, {1.0f}, false);
+  Camera* replay = stage.cameras->replayCamera;
+  if (auto* follow = replay->gameObject().GetComponent<ReplaySmoothFollow>()) follow->SetEnabled(true);
+  ok = ok && run.Hit("18-replay-follow", {200, 27, 3}, {0.5f, 1.5f}, false, replay);
   stage.cameras->ShowPreviewCamera(true);
   ok = ok && run.Shot("19-field-map", 0.1f);
   return ok;
