@@ -78,7 +78,9 @@ void CameraDirector::FindCameras() {
   previewCamera = CameraNamed(s, "previewCamera");
 }
 
+// A missing camera leaves the main one on: never a frame without a picture.
 void CameraDirector::Only(Camera* live) {
+  if (!live) live = mainCamera;
   for (Camera* c : {mainCamera, rightSideCamera, leftSideCamera, umpireCamera, introCamera, replayCamera,
                     rightSideBoundaryCamera, leftSideBoundaryCamera, ultraMotionCamera, closeUpCamera, previewCamera})
     Enable(c, c == live);
