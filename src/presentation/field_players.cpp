@@ -84,6 +84,8 @@ void FieldPlayers::UpdatePlayersJerseyNumbers() {
 
 // After the frame's updates, so that a figure mirrored for a left-hander this frame is printed for it.
 void FieldPlayers::LateUpdate() {
+  std::erase_if(wanted_, [](const auto& w) { return !w.first; });
+  std::erase_if(worn_, [](const Worn& w) { return !w.figure; });
   for (auto& [figure, shirt] : wanted_) {
     if (shirt.team < 0) continue;
     auto it = std::find_if(worn_.begin(), worn_.end(), [&](const Worn& w) { return w.figure == figure; });

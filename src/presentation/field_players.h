@@ -61,14 +61,15 @@ class FieldPlayers : public GenericSingleton<FieldPlayers> {
   void LateUpdate() override;
 
  private:
+  // Figures are held weakly: one destroyed is dropped.
   struct Worn {
-    GameObject* figure;
+    Ref<GameObject> figure;
     Shirt shirt;
     bool mirrored;
   };
   void Want(GameObject* figure, Shirt shirt);
   void Apply(Worn& w);
-  std::vector<std::pair<GameObject*, Shirt>> wanted_;
+  std::vector<std::pair<Ref<GameObject>, Shirt>> wanted_;
   std::vector<Worn> worn_;
 };
 
