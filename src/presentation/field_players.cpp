@@ -48,6 +48,16 @@ std::string FieldPlayers::RoleOf(const GameObject& figure) const {
   return "fielder";
 }
 
+void HideObjects::Start() {
+  std::vector<GameObject*> doomed;
+  for (Transform* child : transform().children())
+    for (Transform* grandchild : child->children()) doomed.push_back(&grandchild->gameObject());
+  for (GameObject* o : doomed) {
+    if (auto* r = o->GetComponent<RendererComponent>()) r->SetEnabled(false);
+    Destroy(o);
+  }
+}
+
 FieldPlayers::Shirt FieldPlayers::ShirtOf(const GameObject& figure) const {
   const MatchController* mc = MatchController::instance();
   if (!mc) return {};

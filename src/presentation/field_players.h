@@ -73,6 +73,13 @@ class FieldPlayers : public GenericSingleton<FieldPlayers> {
   std::vector<Worn> worn_;
 };
 
+// Removes the objects arranged under its object when it first runs: every grandchild loses its
+// renderer's picture and is destroyed.
+class HideObjects : public Component {
+ protected:
+  void Start() override;
+};
+
 // Every renderer under `figure` on or off.
 void ShowFigure(GameObject* figure, bool show);
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/camera.h"
 #include "presentation/camera_scripts.h"
+#include "presentation/field_players.h"
 #include "presentation/follow_rig.h"
 #include "presentation/replay_follow.h"
 #include "presentation/side_rig.h"
@@ -143,6 +144,40 @@ TEST_F(RigsTest, TheFollowRigMovesOnlyInCameraTypeZero) {
   EXPECT_NEAR(std::atan2(p.z, p.x) / kDeg2Rad - 30, follow.offsetAngle, 0.2f);
   EXPECT_GE(std::abs(follow.offsetAngle), 15);
   GameController::cameraType = 1;
+}
+
+// The rigs' own type-0 moves change nothing in the game's camera type, and do their work in type 0.
+TEST_F(RigsTest, TheRigsTypeZeroMovesWaitForCameraTypeZero) {
+  SideRig& right = *SideRig::Of(RigSide::right);
+  SideRig& left = *SideRig::Of(RigSide::left);
+  Camera& cam = *right.mainCam;
+  cam.fieldOfView = 50;
+  for (int tick = 0; tick < 60; ++tick) right.ChangeFOV();
+  left.MoverCameraDown();
+  Ticks(5 * 60);
+  EXPECT_FLOAT_EQ(cam.fieldOfView, 50);
+  EXPECT_NE(left.transform().position().y, 10);
+  GameController::cameraType = 0;
+  for (int tick = 0; tick < 6 * 60; ++tick) {
+    right.ChangeFOV();
+    Ticks(1);
+  }
+  EXPECT_NEAR(cam.fieldOfView, 40, 0.01f);
+  left.MoverCameraDown();
+  Ticks(5 * 60);
+  EXPECT_NEAR(left.transform().position().y, 10, 0.01f);
+  GameController::cameraType = 1;
+}
+
+TEST_F(RigsTest, HideObjectsRemovesWhatIsArrangedUnderIt) {
+  Scene& s = engine.scenes().persistent();
+  GameObject* root = s.CreateObject("hidden props");
+  GameObject* group = s.CreateObject("group", &root->transform());
+  Ref<GameObject> prop = s.CreateObject("prop", &group->transform());
+  root->AddComponent<HideObjects>();
+  Ticks(1);
+  EXPECT_FALSE(prop);
+  EXPECT_TRUE(group->alive());
 }
 
 TEST(SmootherStep, RunsFromZeroToOneWithFlatEnds) {
