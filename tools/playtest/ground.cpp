@@ -73,11 +73,17 @@ std::unique_ptr<Backend> OpenOffscreen(int width, int height, std::ostream& err)
   return std::move(opened.backend);
 }
 
-int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {
+std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream& err) {
   std::unique_ptr<Backend> backend = OpenOffscreen(width, height, err);
-  if (!backend) return 1;
+  if (!backend) return nullptr;
   if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
-  Application app(std::move(backend), {.seed = 1, .clock = nullptr});
+  return std::make_unique<Application>(std::move(backend), EngineOptions{.seed = 1, .clock = nullptr});
+}
+
+int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
+  if (!picture) return 1;
+  Application& app = *picture;
   art::Ground ground;
   double loadMs = 0;
   app.engine().scenes().Register("Ground", [&](Scene& scene) {
