@@ -11,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/render/renderers.h"
 #include "platform/ui/layout.h"
+#include "scenes/match_wiring.h"
 #include "scenes/stadium_cast.h"
 
 namespace vc {
@@ -28,12 +29,13 @@ void AddDeliveryPanels(Scene& scene) {
   batting->AddComponent<BattingControls>()->Attach(batting);
 }
 
-void CreateMatchController(Scene& scene, const art::Ground& ground) {
+MatchController* CreateMatchController(Scene& scene, const art::Ground& ground) {
   GameObject* engineObject = scene.CreateObject("MatchController");
   engineObject->SetActive(false);
   auto* mc = engineObject->AddComponent<MatchController>();
   mc->BallHitEffect = ground.hitEffect;
   engineObject->SetActive(true);
+  return mc;
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ void BuildStadium(Scene& scene) {
     BuildStadiumCast(scene, {ground.ballRenderer->mesh, ground.ballRenderer->materials[0]});
     ui::UiLayout::Load("ui/resume_countdown", scene);
     AddDeliveryPanels(scene);
-    CreateMatchController(scene, ground);
+    WireMatch(scene, *CreateMatchController(scene, ground));
   } catch (const std::runtime_error& e) {
     Log::Error("the stadium cannot be built: {}", e.what());
   }

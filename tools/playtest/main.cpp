@@ -5,7 +5,7 @@
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
 //   playtest delivery [--size WxH] DIR
-//   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S]
+//   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
 //   playtest hud [--size WxH] DIR
 //   playtest cameras [--size WxH] DIR
 //
@@ -29,8 +29,8 @@
 #include "playtest/delivery_pictures.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
-#include "playtest/soak.h"
 #include "playtest/hud.h"
+#include "playtest/soak.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
 
@@ -137,10 +137,8 @@ int main(int argc, char** argv) {
   vc::playtest::SoakOptions soakOptions;
   CLI::App* soak = cli.add_subcommand(
       "soak",
-      "Play whole matches in the stadium without drawing, one JSON line per delivery and per match. Until the "
-      "match rules run the stadium it plays deliveries only: the player bats the first innings through keys "
-      "against the computer's bowling, the computer bats the second and bowls for the player, and no match "
-      "lines are printed; a delivery's report is null until the fielding crew is in the scene.");
+      "Play whole quick matches in the stadium without drawing, from the first scorecard to the menu after "
+      "the result, one JSON line per delivery and per match; the player acts through keys and taps only.");
   soak->add_option("--matches", soakOptions.matches, "Matches to play")->check(CLI::PositiveNumber);
   soak->add_option("--overs", soakOptions.overs, "Overs an innings")->check(CLI::IsMember({3, 5, 10, 20}));
   soak->add_option("--difficulty", soakOptions.difficulty, "easy, medium or hard")
@@ -148,12 +146,15 @@ int main(int argc, char** argv) {
   soak->add_option("--player", soakOptions.player, "good, novice, idle or monkey")
       ->check(CLI::IsMember({"good", "novice", "idle", "monkey"}));
   soak->add_option("--seed", soakOptions.seed, "Seed of the match and of the player");
+  soak->add_option("--bat", soakOptions.bat, "The player's side bats first, second, or as the toss falls")
+      ->check(CLI::IsMember({"first", "second", "toss"}));
   std::string hudDir;
   CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
   hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   hud->add_option("dir", hudDir, "Folder for the pictures")->required();
   std::string camerasDir;
-  CLI::App* cameras = cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
+  CLI::App* cameras =
+      cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
   cameras->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   cameras->add_option("dir", camerasDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
