@@ -14,6 +14,7 @@
 #include "platform/render/image.h"
 #include "platform/render/quality.h"
 #include "playtest/ground.h"
+#include "rules/game_mode.h"
 #include "scenes/game.h"
 #include "state/game_controller.h"
 
@@ -40,12 +41,16 @@ int PictureDeliveries(const std::string& dir, int width, int height, std::ostrea
     err << "playtest: " << start.error << "\n";
     return 1;
   }
-  app.StepTicks(1);
   MatchController* mc = MatchController::instance();
   if (!mc) {
     err << "playtest: the stadium has no match engine\n";
     return 1;
   }
+  // The deliveries alone: the match rules, and with them their screens, stand aside before they start.
+  if (GameMode* gm = GameMode::instance()) gm->gameObject().SetActive(false);
+  mc->rules = nullptr;
+  if (auto* bowling = BowlingControls::instance()) bowling->rules = nullptr;
+  app.StepTicks(1);
   std::filesystem::create_directories(dir);
   Quality::SetLevel(2);
   const Moment moments[] = {
