@@ -136,9 +136,13 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   // Every shot of the table as a clip of its own, and the clips that some shots play under other names.
   ShotVariables::InitShotVariables();
   auto* shots = batsman->GetComponent<Animation>();
-  for (const auto& [key, value] : ShotVariables::optimalShotTable)
-    if (key.ends_with("OptimalShotFrame"))
-      shots->AddClip(std::make_shared<Clip>(key.substr(0, key.size() - 16), (value + 30) / kFrames));
+  // The cover drive and the leg glance carry the way back to the crease, as long as the stadium's.
+  for (const auto& [key, value] : ShotVariables::optimalShotTable) {
+    if (!key.ends_with("OptimalShotFrame")) continue;
+    const std::string shot = key.substr(0, key.size() - 16);
+    const bool returns = shot == "bt6CoverDrive" || shot == "bt6LegGlance";
+    shots->AddClip(std::make_shared<Clip>(shot, std::max(value + 30, returns ? 100.0f : 0.0f) / kFrames));
+  }
   for (const char* clip : {"legGlanceYorkerLength_new", "backFootOnDrive_new", "backFootStraightDrive_new",
                            "lateSquareDrive_new", "bt6Leave"})
     shots->AddClip(std::make_shared<Clip>(clip, 40.0f / kFrames));

@@ -33,12 +33,13 @@ void CrewTest::Hit(const Shot& shot) {
   m.ball.transform->SetPosition(at);
   m.ballTimingOrigin->SetPosition({at.x, m.ballTimingOrigin->position().y, at.z});
   m.ActivateColliders(false);
-  m.shotPlayed = shot.edge ? "bt6StraightDrive" : "bt6CoverDrive";
+  m.shotPlayed = shot.edge ? "bt6StraightDrive" : shot.played;
+  const bool defence = m.shotPlayed == "bt6Defense";
   m.ballStatus = "shotSuccess";
   m.powerShot = shot.lofted;
   m.edgeCatch = shot.edge;
   m.canKeeperCollectBall = shot.edge;
-  m.canTakeRun = !shot.edge;
+  m.canTakeRun = !shot.edge && !defence;
   m.flight.ballNoOfBounce = 0;
   m.flight.ballAngle = shot.angle;
   m.flight.horizontalSpeed = shot.speed;
@@ -67,6 +68,15 @@ void CrewTest::Hit(const Shot& shot) {
 }
 
 bool CrewTest::Decided(float seconds, float after) {
+  if (std::getenv("VC_TRACE")) {
+    std::string last;
+    for (int i = 0; i < seconds * 60 && links.reports.size() == reportsBefore; ++i) {
+      engine.Tick();
+      const std::string now = crew->Describe() + " anim " + mc().batsmanAnimation;
+      if (now != last) std::printf("%.2f %s\n", Time::time(), now.c_str());
+      last = now;
+    }
+  }
   if (!TickUntil([&] { return links.reports.size() > reportsBefore; }, seconds)) return false;
   TickUntil([] { return false; }, after);
   return true;

@@ -38,6 +38,7 @@ struct Shot {
   float height = 2;  // the top of the arc
   bool lofted = false;
   bool edge = false;  // an edge that carries to the keeper
+  const char* played = "bt6CoverDrive";
 };
 
 class CrewTest : public EngineTest {

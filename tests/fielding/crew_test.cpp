@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "crew_fixture.h"
+#include "engine/delivery/bowler_style.h"
 #include "engine/fielding/ball_report.h"
 
 namespace vc::test {
@@ -117,6 +118,96 @@ TEST_F(CrewTest, AnEdgeThatCarriesIsCaughtBehind) {
   ASSERT_TRUE(Decided()) << crew->Describe();
   EXPECT_EQ(links.reports.size(), reportsBefore + 1);
   EXPECT_EQ(Report(), Dismissal(WicketType::CaughtBehind, 0));
+}
+
+}  // namespace
+}  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+TEST_F(CrewTest, AStumpingIsJudgedOnTheStrikersWayBack) {
+  struct Case {
+    const char* shot;
+    BallReport report;
+  } cases[] = {
+      {"bt6LegGlance", Dismissal(WicketType::Stumped)},  // back at frame 61, stumped by frame 83
+      {"bt6CoverDrive", DotBall()},                      // back at frame 71, home after frame 87
+  };
+  for (const Case& c : cases) {
+    Start(false, static_cast<int>(BowlerStyle::OffSpin), Aim(-0.3f, 10, 5));
+    // He came down the pitch to play and missed.
+    ASSERT_TRUE(TickUntil([&] { return mc().wicketKeeperStatus == "catchAttempt"; }, 5)) << crew->Describe();
+    mc().batsmanAnimation = c.shot;
+    mc().batsman.Play(c.shot);
+    links.Clear();
+    ASSERT_TRUE(Decided()) << c.shot << ": " << crew->Describe();
+    EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.shot;
+    EXPECT_EQ(Report(), c.report) << c.shot;
+    if (c.report.isWicket) {
+      EXPECT_EQ(links.Count("ShowDecisionBoard 3"), 1) << c.shot;
+    }
+  }
+}
+
+TEST_F(CrewTest, AFrontFootNoBallGivesAFreeHitOnWhichACatchIsNotOut) {
+  const Shot lofted{.angle = 200, .speed = 18, .carry = 30, .height = 9, .lofted = true};
+  Start(false, 0, Aim(0, 10, 5));
+  mc().overStepBall = true;
+  ASSERT_TRUE(Decided()) << crew->Describe();
+  EXPECT_EQ(Report(), NoBall(0, false));
+  EXPECT_TRUE(mc().lineFreeHit);
+  for (const BallReport& expected : {DotBall(), Caught(5)}) {  // the free hit, then an ordinary ball
+    Start(true);
+    ClearLine(lofted.angle);
+    PlaceOnLine(5, lofted.angle, 29);
+    Hit(lofted);
+    ASSERT_TRUE(Decided()) << crew->Describe();
+    EXPECT_EQ(links.reports.size(), reportsBefore + 1);
+    EXPECT_EQ(Report(), expected) << crew->Describe();
+    EXPECT_FALSE(mc().lineFreeHit);
+    EXPECT_EQ(mc().lastBowledBall, "lineball");
+  }
+}
+
+TEST_F(CrewTest, AFourOffAFrontFootNoBallWaitsForItsBannerAndSignal) {
+  Start(true);
+  mc().overStepBall = true;
+  ClearLine(300);
+  links.Clear();
+  Hit({.angle = 300, .speed = 30, .carry = 12, .height = 1.5f, .lofted = true});
+  ASSERT_TRUE(Decided()) << crew->Describe();
+  EXPECT_EQ(links.reports.size(), reportsBefore + 1);
+  EXPECT_EQ(Report(), NoBall(4, true));
+  EXPECT_EQ(links.Count("InitAnimation 0"), 1);
+  EXPECT_TRUE(mc().lineFreeHit);  // a one-day match the four does not finish
+}
+
+TEST_F(CrewTest, ABallOffThePadsIsFieldedByTheBowlerOrGivenLegBefore) {
+  Start(false, 0, Aim(0.45f, 9.6f, 6));
+  ASSERT_TRUE(TickUntil([&] { return mc().ballStatus == "onPads"; }, 5));
+  ASSERT_TRUE(Decided()) << crew->Describe();
+  EXPECT_EQ(links.reports.size(), reportsBefore + 1);
+  EXPECT_EQ(Report(), mc().lbwAppeal && mc().LBW ? Dismissal(WicketType::Lbw) : DotBall()) << crew->Describe();
+}
+
+TEST_F(CrewTest, OnlyOneOfBowlerAndFielderTakesABlockedBall) {
+  Start(true);
+  ClearLine(270);
+  PlaceOnLine(2, 270, 11);
+  Hit({.angle = 270, .speed = 5, .carry = 1.5f, .height = 0.7f, .played = "bt6Defense"});
+  ASSERT_TRUE(Decided()) << crew->Describe();
+  EXPECT_EQ(links.reports.size(), reportsBefore + 1);
+  EXPECT_EQ(Report(), DotBall());
+}
+
+TEST_F(CrewTest, AnEdgeTheKeeperDropsIsFieldedAndThrownBackToHim) {
+  Start(true);
+  mc().wicketKeeper.transform->Translate({3, 0, 0});
+  Hit({.angle = 95.3f, .speed = 14, .carry = 9.5f, .height = 1.2f, .edge = true});
+  ASSERT_TRUE(Decided()) << crew->Describe();
+  EXPECT_EQ(links.reports.size(), reportsBefore + 1);
+  EXPECT_FALSE(Report().isWicket);
 }
 
 }  // namespace
