@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -10,6 +11,7 @@
 #include "crew_fixture.h"
 #include "engine/delivery/shot_direction.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 
 namespace vc::test {
 namespace {
@@ -29,6 +31,7 @@ TEST_F(CrewTest, EveryRandomBallEndsInOneReport) {
   const int n = env ? std::atoi(env) : 300;
   Rng pick(5);
   std::map<std::string, int> kinds;
+  float longest = 0;  // game seconds from the release to the report
   const DifficultyMode modes[] = {DifficultyMode::easy, DifficultyMode::medium, DifficultyMode::hard};
   for (int ball = 0; ball < n; ++ball) {
     const bool userBats = pick.Range(0, 2) == 0;
@@ -44,9 +47,11 @@ TEST_F(CrewTest, EveryRandomBallEndsInOneReport) {
     mc().BowlNextBall(userBats ? "user" : "computer", userBats ? "computer" : "user");
     mc().StartBowling();
     if (pick.Range(0, 12) == 0) mc().overStepBall = true;
+    links.canEdge = pick.Range(0, 4) == 0;
     const bool freeHit = mc().lineFreeHit;
     reportsBefore = links.reports.size();
     ASSERT_TRUE(TickUntil([&] { return mc().ballReleased; }, 15)) << "ball " << ball;
+    const float released = Time::time();
     const float swipeAt = pick.Range(-2.0f, 4.0f);
     const int code = pick.Range(1, 9);
     const bool lofted = pick.Range(0, 3) == 0;
@@ -63,11 +68,12 @@ TEST_F(CrewTest, EveryRandomBallEndsInOneReport) {
       engine.Tick();
     }
     ASSERT_EQ(links.reports.size(), reportsBefore + 1) << "ball " << ball << " has no report: " << crew->Describe();
+    longest = std::max(longest, Time::time() - released);
     TickUntil([] { return false; }, 3);
     ASSERT_EQ(links.reports.size(), reportsBefore + 1) << "ball " << ball << " has two reports: " << crew->Describe();
     ++kinds[KindOf(Report(), noBall) + (freeHit ? ", free hit" : "")];
   }
-  std::printf("balls %d\n", n);
+  std::printf("balls %d, longest %.1f s from the release to the report\n", n, longest);
   for (const auto& [kind, count] : kinds) std::printf("  %-24s %d\n", kind.c_str(), count);
 }
 

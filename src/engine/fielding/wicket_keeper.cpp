@@ -114,6 +114,7 @@ void WicketKeeper::Set(KeeperStatus s) { crew_.mc.wicketKeeperStatus = std::stri
 
 void WicketKeeper::ResetForBall() {
   active_ = takeChosen_ = droppedEdge_ = running_ = false;
+  shuffleLeft_ = 0;
   isStumped_ = wideSignalShown_ = false;
   take_ = {};
   closest_ = 10000;
@@ -138,6 +139,19 @@ void WicketKeeper::Activate() {
   theta_ = std::atan2(dx, dz) * kRad2Deg - (90 - mc.flight.ballAngle);
   const float c = std::cos(theta_ * kDeg2Rad);
   opposite_ = c > 0.01f ? adjacent * std::sqrt(std::max(0.0f, 1 / (c * c) - 1)) : 1000;
+  // He has the flight from the bounce to shuffle across toward the line before he chooses his take.
+  if (opposite_ >= 1000) return;
+  const float shuffle = std::min(opposite_, kShuffle);
+  opposite_ -= shuffle;
+  shuffleLeft_ = theta_ > 0 ? -shuffle : shuffle;
+}
+
+void WicketKeeper::Shuffle() {
+  if (shuffleLeft_ == 0) return;
+  const float step = std::min(std::fabs(shuffleLeft_), kShuffleSpeed * Time::deltaTime());
+  const float dx = shuffleLeft_ > 0 ? step : -step;
+  crew_.mc.wicketKeeper.transform->Translate({dx, 0, 0});
+  shuffleLeft_ -= dx;
 }
 
 void WicketKeeper::ChooseTake() {
@@ -153,6 +167,7 @@ void WicketKeeper::ChooseTake() {
 void WicketKeeper::PreBattingActions() {
   MatchController& mc = crew_.mc;
   if (!active_ || !mc.ball || !mc.wicketKeeper) return;
+  Shuffle();
   if (!takeChosen_) ChooseTake();
   const KeeperStatus s = status();
   if (mc.ballStatus == "bowled" && (s == KeeperStatus::idle || s == KeeperStatus::catchAttempt)) {

@@ -58,6 +58,7 @@ class WicketKeeper {
  public:
   explicit WicketKeeper(CrewState& crew) : crew_(crew) {}
   static constexpr float kMaxReach = 1.75f;
+  static constexpr float kShuffle = 1, kShuffleSpeed = 4;  // his step across, metres and metres a second
 
   void ResetForBall();
   // At the delivery's first bounce, and when an edge comes to him.
@@ -78,6 +79,7 @@ class WicketKeeper {
   void Set(KeeperStatus s);
   void Wait() { since_ = crew_.Now(); }
   bool Waited(float seconds) const { return crew_.Since(since_, seconds); }
+  void Shuffle();
   void HoldBall();
   void ChooseTake();
   void BeginTake();
@@ -110,7 +112,7 @@ class WicketKeeper {
   CrewState& crew_;
   bool active_ = false, takeChosen_ = false, droppedEdge_ = false;
   KeeperTake take_;
-  float opposite_ = 0, theta_ = 0;
+  float opposite_ = 0, theta_ = 0, shuffleLeft_ = 0;
   float since_ = 0, tookAt_ = 0;
   bool isStumped_ = false, wideSignalShown_ = false;
   float closest_ = 10000;
