@@ -1,8 +1,6 @@
 #include "crew_fixture.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -68,15 +66,6 @@ void CrewTest::Hit(const Shot& shot) {
 }
 
 bool CrewTest::Decided(float seconds, float after) {
-  if (std::getenv("VC_TRACE")) {
-    std::string last;
-    for (int i = 0; i < seconds * 60 && links.reports.size() == reportsBefore; ++i) {
-      engine.Tick();
-      const std::string now = crew->Describe() + " anim " + mc().batsmanAnimation;
-      if (now != last) std::printf("%.2f %s\n", Time::time(), now.c_str());
-      last = now;
-    }
-  }
   if (!TickUntil([&] { return links.reports.size() > reportsBefore; }, seconds)) return false;
   TickUntil([] { return false; }, after);
   return true;
@@ -103,9 +92,6 @@ bool CrewTest::DecidedRunning(int runs, float seconds) {
     last = now;
     if (started < runs && (now == "backToCrease" || now == "comeToHalt")) mc().takeRun = true;
     engine.Tick();
-    if (std::getenv("VC_TRACE") && i % 10 == 0)
-      std::printf("%d R%d z%.1f %s\n", i, mc().currentBallNoOfRuns, mc().batsman.transform->position().z,
-                  crew->Describe().c_str());
   }
   return Decided(0, 3);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -26,7 +27,19 @@ std::string KindOf(const BallReport& r, bool noBall) {
   return std::to_string(r.runsScored);
 }
 
-TEST_F(CrewTest, EveryRandomBallEndsInOneReport) {
+struct CrewSoakTest : CrewTest {
+  bool Finite() {
+    auto finite = [](const MatchActor& a) {
+      const Vec3 p = a ? a.transform->position() : Vec3(0);
+      return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    };
+    for (const MatchActor* a : {&mc().ball, &mc().batsman, &mc().runner, &mc().wicketKeeper, &mc().fielder10})
+      if (!finite(*a)) return false;
+    return std::all_of(mc().fielders.begin(), mc().fielders.end(), finite);
+  }
+};
+
+TEST_F(CrewSoakTest, EveryRandomBallEndsInOneReport) {
   const char* env = std::getenv("VC_CREW_SOAK");
   const int n = env ? std::atoi(env) : 300;
   Rng pick(5);
@@ -66,6 +79,7 @@ TEST_F(CrewTest, EveryRandomBallEndsInOneReport) {
       }
       if (userBats && runs && mc().ballHitTheBall && pick.Range(0, 30) == 0) mc().takeRun = true;
       engine.Tick();
+      ASSERT_TRUE(Finite()) << "ball " << ball << ": a position is not a number: " << crew->Describe();
     }
     ASSERT_EQ(links.reports.size(), reportsBefore + 1) << "ball " << ball << " has no report: " << crew->Describe();
     longest = std::max(longest, Time::time() - released);

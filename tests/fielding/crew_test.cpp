@@ -6,6 +6,8 @@
 #include "crew_fixture.h"
 #include "engine/delivery/bowler_style.h"
 #include "engine/fielding/ball_report.h"
+#include "engine/fielding/player_mesh_handler.h"
+#include "platform/render/renderers.h"
 
 namespace vc::test {
 namespace {
@@ -208,6 +210,57 @@ TEST_F(CrewTest, AnEdgeTheKeeperDropsIsFieldedAndThrownBackToHim) {
   ASSERT_TRUE(Decided()) << crew->Describe();
   EXPECT_EQ(links.reports.size(), reportsBefore + 1);
   EXPECT_FALSE(Report().isWicket);
+}
+
+}  // namespace
+}  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+// Frame by frame, a fielded ball goes into his hand, leaves it at the throw and goes into the keeper's.
+TEST_F(CrewTest, TheBallGoesIntoHandsAndOutOfThem) {
+  MatchActor& fielder = mc().fielders[3];
+  auto* mesh = fielder.object->AddComponent<PlayerMeshHandler>();
+  mesh->fieldersSkin = fielder.skin;
+  mesh->fielderBall = fielder.object->scene().CreateObject("hand", fielder.transform)->AddComponent<MeshRenderer>();
+  Start(false);
+  ClearLine(180);
+  PlaceOnLine(3, 180, 25);
+  Hit({.angle = 180, .speed = 16, .carry = 3, .height = 0.8f});
+  auto flat = [](Vec3 a, Vec3 b) { return glm::distance(Vec2(a.x, a.z), Vec2(b.x, b.z)); };
+  bool shown = true, heldByFielder = false, thrown = false, taken = false;
+  Vec3 last = mc().ball.transform->position();
+  for (int i = 0; i < 60 * 20 && links.reports.size() == reportsBefore; ++i) {
+    engine.Tick();
+    const Vec3 at = mc().ball.transform->position();
+    const bool now = mc().ball.skin->enabled();
+    ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+    if (shown && !now) {  // into hands: his, then the keeper's
+      const Vec3 hands =
+          heldByFielder || thrown ? mc().wicketKeeper.transform->position() : fielder.transform->position();
+      EXPECT_LT(flat(at, hands), 1.5f) << "frame " << i;
+      if (thrown) taken = true;
+      heldByFielder = !thrown;
+    }
+    if (!shown && now) {  // out of his hand at the throw
+      EXPECT_LT(flat(at, fielder.transform->position()), 1.5f) << "frame " << i;
+      EXPECT_FALSE(mesh->fielderBall->enabled());
+      heldByFielder = false;
+      thrown = true;
+    }
+    if (!now && !shown) {
+      EXPECT_EQ(at, last) << "a held ball stays in hand, frame " << i;
+    }
+    if (heldByFielder) {
+      EXPECT_TRUE(mesh->fielderBall->enabled()) << "frame " << i;
+    }
+    shown = now;
+    last = at;
+  }
+  EXPECT_TRUE(thrown);
+  EXPECT_TRUE(taken);
+  ASSERT_EQ(links.reports.size(), reportsBefore + 1);
 }
 
 }  // namespace

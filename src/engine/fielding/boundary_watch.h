@@ -27,7 +27,6 @@ class BoundaryWatch {
   void ResetForBall();
   void ScanForBoundaryOrSix();
   BoundaryAction action() const { return action_; }
-  int runs() const { return runs_; }
 
  private:
   bool Crossed() const;

@@ -106,7 +106,7 @@ void Catches::CatchAttempt(ActiveFielder& f) {
 void Catches::Take(ActiveFielder& f) {
   MatchController& mc = crew_.mc;
   mc.ShowBall(false);
-  selection_.ShowHandBall(f, true);
+  selection_.ShowHandBall(f.number, true);
   mc.pauseTheBall = true;
   crew_.holder = BallHolder::fielder;
   crew_.ballPickedByFielder = true;

@@ -18,6 +18,7 @@
 namespace vc {
 
 class MatchController;
+class RendererComponent;
 class Transform;
 struct BallReport;
 
@@ -67,6 +68,7 @@ struct CrewMarkers {
   float strikerNearCreaseZ = -6, nonStrikerNearCreaseZ = 6, strikerReachZ = -7.28f, nonStrikerReachZ = 7.28f;
   // The striker's bat tip and shoe tips, when the scene carries them on his figure.
   Transform *batEdgeGO = nullptr, *batsmanLeftLegEdge = nullptr, *batsmanRightLegEdge = nullptr;
+  RendererComponent* keeperBall = nullptr;  // the ball in the keeper's gloves
 
   // Reads every marker that the scene has by name.
   void Find(MatchController& mc);
@@ -92,7 +94,6 @@ class CrewState {
   float fielderSpeed = 6.7f, shortestBallPickupDistance = 1000;
   Vec3 focusPoint{0, 0, 0};  // where the fielders are expected to meet the ball; the receivers face it
   StumpApproach bowlerApproach = StumpApproach::straight;
-  DeferredNoBallOutcome noBallRunUpdateStatus = DeferredNoBallOutcome::none;
 
   void ResetForBall();
   // Where the keeper takes throws for the shot's approach, and the bowler at his stumps.
@@ -106,8 +107,8 @@ class CrewState {
 
   // The ball's one report to the rules; a front-foot no-ball's extras go to the no-ball counter.
   void Post(const BallReport& report) const;
-  // The report waiting on a front-foot no-ball's replay, posted now: no replay of it is shown.
-  void PostDeferred(DeferredNoBallOutcome outcome);
+  // The report a front-foot no-ball's replay would post, posted now: no replay of it is shown.
+  void PostDeferred(DeferredNoBallOutcome outcome) const;
   // A free hit has had its result: the next ball is an ordinary one, and may be caught.
   void CloseFreeHit();
   // The free-hit mark of the user's no-ball has been used by a result.

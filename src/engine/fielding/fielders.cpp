@@ -202,7 +202,7 @@ void Fielders::PickupAttempt(ActiveFielder& f) {
 void Fielders::PickUp(ActiveFielder& f) {
   MatchController& mc = crew_.mc;
   mc.ShowBall(false);
-  selection_.ShowHandBall(f, true);
+  selection_.ShowHandBall(f.number, true);
   mc.pauseTheBall = true;
   crew_.holder = BallHolder::fielder;
   crew_.ballPickedByFielder = crew_.stopTheFielders = true;
@@ -265,7 +265,7 @@ bool Fielders::Release(ActiveFielder& f) {
     mc.wicketKeeperStatus = "waitToCollect";
   receiver.transform->LookAt({at.x, receiver.transform->position().y, at.z});
   other.CrossFade("idle");
-  selection_.ShowHandBall(f, false);
+  selection_.ShowHandBall(f.number, false);
   mc.ShowBall(true);
   mc.ball.transform->SetPosition(from);
   float h = length / 6, a = 90;
@@ -311,7 +311,7 @@ void Fielders::GoingToBoundary(ActiveFielder& f, float dt) {
                            : ball.y >= 1.25f ? "chestCatch"
                            : ball.y >= 1     ? "hipCatch"
                                              : "runAndFieldForward");
-  selection_.ShowHandBall(f, true);
+  selection_.ShowHandBall(f.number, true);
   mc.ShowBall(false);
   mc.pauseTheBall = true;
 }

@@ -10,6 +10,7 @@
 #include "platform/anim/animation.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/render/renderers.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -244,6 +245,7 @@ void WicketKeeper::BeginTake() {
 void WicketKeeper::HoldBall() {
   MatchController& mc = crew_.mc;
   mc.ShowBall(false);
+  if (crew_.markers.keeperBall) crew_.markers.keeperBall->SetEnabled(true);
   mc.pauseTheBall = true;
   crew_.holder = BallHolder::keeper;
 }

@@ -72,8 +72,6 @@ class WicketKeeper {
   // An edge he dropped: he has gone to his stumps and takes throws from now on.
   bool AfterDroppedEdge() const { return droppedEdge_; }
   KeeperStatus status() const;
-  float opposite() const { return opposite_; }
-  const KeeperTake& take() const { return take_; }
 
  private:
   void Set(KeeperStatus s);
