@@ -29,6 +29,12 @@ class BoundaryWatch {
   BoundaryAction action() const { return action_; }
 
  private:
+  using Step = void (BoundaryWatch::*)();
+  // Runs `step` once the present wait has lasted `seconds`.
+  void After(float seconds, Step step);
+  void PostNoBallBoundary();
+  void PostNoBallExtras();
+  void PostExtras();
   bool Crossed() const;
   void OnCrossing();
   void OnBoundary();

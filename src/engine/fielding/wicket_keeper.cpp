@@ -170,65 +170,78 @@ void WicketKeeper::PreBattingActions() {
   if (!active_ || !mc.ball || !mc.wicketKeeper) return;
   Shuffle();
   if (!takeChosen_) ChooseTake();
-  const KeeperStatus s = status();
-  if (mc.ballStatus == "bowled" && (s == KeeperStatus::idle || s == KeeperStatus::catchAttempt)) {
-    if (!(mc.lineFreeHit && !mc.overStepBall)) mc.wicketKeeper.Play("appealFast");
-    Wait();
-    return Set(KeeperStatus::bowledEnd);
-  }
-  const Vec3 k = mc.wicketKeeper.transform->position(), b = mc.ball.transform->position();
-  if (s == KeeperStatus::idle) {
-    if (CrewState::Flat(k, b) < take_.leadFrames * kFrame * mc.flight.horizontalSpeed) BeginTake();
-    return;
-  }
-  const bool reached = std::fabs(k.z - b.z) < 0.5f || b.z > k.z;
-  if (s == KeeperStatus::catchAttempt) {
-    if (reached) BallReached();
-    return;
-  }
-  switch (s) {
-    case KeeperStatus::catchEnd:
-      if (Waited(1 + crew_.T())) OnCatchEnd();
-      return;
-    case KeeperStatus::CaughtBehind: Wait(); return Set(KeeperStatus::waitForCaughtBehindResult);
-    case KeeperStatus::waitForCaughtBehindResult:
-      if (Waited(1 + crew_.T())) OnCaughtBehindResult();
-      return;
-    case KeeperStatus::decisionPending:
-      if (Waited(3 + crew_.T())) OnDecisionPending();
-      return;
-    case KeeperStatus::waitForWideSignal:
-      if (!Waited(2 + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.Post(Wide());
-    case KeeperStatus::umpireNoBallAction:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.PostDeferred(DeferredNoBallOutcome::beatenball);
-    case KeeperStatus::bowledEnd:
-      if (Waited(1 + crew_.T())) OnBowledEnd();
-      return;
-    case KeeperStatus::umpireNoBallActionForBowled:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.PostDeferred(DeferredNoBallOutcome::cleanbowled);
+  if (BallHitTheStumps()) return;
+  const float T = crew_.T(), signal = crew_.noBallActionWaitTime + T;
+  switch (status()) {
+    case KeeperStatus::idle: return WatchTheBall();
+    case KeeperStatus::catchAttempt: return TakeWhenItArrives();
+    case KeeperStatus::catchEnd: return After(1 + T, &WicketKeeper::OnCatchEnd);
+    case KeeperStatus::CaughtBehind: return OnCaughtBehind();
+    case KeeperStatus::waitForCaughtBehindResult: return After(1 + T, &WicketKeeper::OnCaughtBehindResult);
+    case KeeperStatus::decisionPending: return After(3 + T, &WicketKeeper::OnDecisionPending);
+    case KeeperStatus::waitForWideSignal: return After(2 + T, &WicketKeeper::PostWide);
+    case KeeperStatus::umpireNoBallAction: return After(signal, &WicketKeeper::PostBeatenNoBall);
+    case KeeperStatus::bowledEnd: return After(1 + T, &WicketKeeper::OnBowledEnd);
+    case KeeperStatus::umpireNoBallActionForBowled: return After(signal, &WicketKeeper::PostBowledNoBall);
     case KeeperStatus::stumpingAttempt: return OnStumpingAttempt();
     case KeeperStatus::stumpingAppeal: return OnStumpingAppeal();
-    case KeeperStatus::showWideSignalBeforeStumpingResult:
-      if (!Waited(2)) return;
-      Wait();
-      return Set(KeeperStatus::stumpingAppeal);
-    case KeeperStatus::waitForStumpingResult:
-      if (Waited(4)) ShowDecisionBoard();
-      return;
-    case KeeperStatus::waitFor3rdUmpireResult:
-      if (Waited(3)) OnThirdUmpireResult();
-      return;
-    case KeeperStatus::Show3rdUmpireResult:
-      if (Waited(2)) OnShowStumpingResult();
-      return;
+    case KeeperStatus::showWideSignalBeforeStumpingResult: return After(2, &WicketKeeper::ResumeStumpingAppeal);
+    case KeeperStatus::waitForStumpingResult: return After(4, &WicketKeeper::ShowDecisionBoard);
+    case KeeperStatus::waitFor3rdUmpireResult: return After(3, &WicketKeeper::OnThirdUmpireResult);
+    case KeeperStatus::Show3rdUmpireResult: return After(2, &WicketKeeper::OnShowStumpingResult);
     default: return;
   }
+}
+
+void WicketKeeper::After(float seconds, Step step) {
+  if (Waited(seconds)) (this->*step)();
+}
+
+bool WicketKeeper::BallHitTheStumps() {
+  MatchController& mc = crew_.mc;
+  const KeeperStatus s = status();
+  if (mc.ballStatus != "bowled" || (s != KeeperStatus::idle && s != KeeperStatus::catchAttempt)) return false;
+  if (!(mc.lineFreeHit && !mc.overStepBall)) mc.wicketKeeper.Play("appealFast");
+  Wait();
+  Set(KeeperStatus::bowledEnd);
+  return true;
+}
+
+// He starts his take the clip's lead frames before the ball arrives.
+void WicketKeeper::WatchTheBall() {
+  const MatchController& mc = crew_.mc;
+  const float d = CrewState::Flat(mc.wicketKeeper.transform->position(), crew_.BallAt());
+  if (d < take_.leadFrames * kFrame * mc.flight.horizontalSpeed) BeginTake();
+}
+
+void WicketKeeper::TakeWhenItArrives() {
+  const Vec3 k = crew_.mc.wicketKeeper.transform->position(), b = crew_.BallAt();
+  if (std::fabs(k.z - b.z) < 0.5f || b.z > k.z) BallReached();
+}
+
+void WicketKeeper::OnCaughtBehind() {
+  Wait();
+  Set(KeeperStatus::waitForCaughtBehindResult);
+}
+
+void WicketKeeper::PostWide() {
+  Set(KeeperStatus::loopEnd);
+  crew_.Post(Wide());
+}
+
+void WicketKeeper::PostBeatenNoBall() {
+  Set(KeeperStatus::loopEnd);
+  crew_.PostDeferred(DeferredNoBallOutcome::beatenball);
+}
+
+void WicketKeeper::PostBowledNoBall() {
+  Set(KeeperStatus::loopEnd);
+  crew_.PostDeferred(DeferredNoBallOutcome::cleanbowled);
+}
+
+void WicketKeeper::ResumeStumpingAppeal() {
+  Wait();
+  Set(KeeperStatus::stumpingAppeal);
 }
 
 void WicketKeeper::BeginTake() {
@@ -485,31 +498,35 @@ void WicketKeeper::PostBattingActions() {
   MatchController& mc = crew_.mc;
   if (!mc.wicketKeeper || !mc.ball) return;
   if (running_) RunToStumps();
+  const float T = crew_.T(), signal = crew_.noBallActionWaitTime + T;
   switch (status()) {
     case KeeperStatus::waitToCollect: return OnWaitToCollect();
     case KeeperStatus::collectTheThrow: return OnCollect(false);
     case KeeperStatus::collectTheThrowAndStump: return OnCollect(true);
-    case KeeperStatus::end:
-      if (Waited(1 + crew_.T())) OnEnd();
-      return;
+    case KeeperStatus::end: return After(1 + T, &WicketKeeper::OnEnd);
     case KeeperStatus::umpireNoBallActionAfterWKCollectsBallFromFielder:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.PostDeferred(DeferredNoBallOutcome::keepercollectstheball);
+      return After(signal, &WicketKeeper::PostCollectedNoBall);
     case KeeperStatus::runOutAppeal: return OnRunOutAppeal();
-    case KeeperStatus::waitForResult:
-      if (Waited(3 + crew_.T())) OnRunOutResult();
-      return;
-    case KeeperStatus::keepercollectsandout:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return PostRunOut(true);
-    case KeeperStatus::keepercollectsandnotout:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.PostDeferred(DeferredNoBallOutcome::keeperrunoutappealsandnotout);
+    case KeeperStatus::waitForResult: return After(3 + T, &WicketKeeper::OnRunOutResult);
+    case KeeperStatus::keepercollectsandout: return After(signal, &WicketKeeper::PostNoBallRunOut);
+    case KeeperStatus::keepercollectsandnotout: return After(signal, &WicketKeeper::PostNoBallNotOut);
     default: return;
   }
+}
+
+void WicketKeeper::PostCollectedNoBall() {
+  Set(KeeperStatus::loopEnd);
+  crew_.PostDeferred(DeferredNoBallOutcome::keepercollectstheball);
+}
+
+void WicketKeeper::PostNoBallRunOut() {
+  Set(KeeperStatus::loopEnd);
+  PostRunOut(true);
+}
+
+void WicketKeeper::PostNoBallNotOut() {
+  Set(KeeperStatus::loopEnd);
+  crew_.PostDeferred(DeferredNoBallOutcome::keeperrunoutappealsandnotout);
 }
 
 // Only a throw to him is taken; a batted ball passing his stumps is not.

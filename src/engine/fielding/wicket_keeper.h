@@ -74,7 +74,10 @@ class WicketKeeper {
   KeeperStatus status() const;
 
  private:
+  using Step = void (WicketKeeper::*)();
   void Set(KeeperStatus s);
+  // Runs `step` once the present wait has lasted `seconds`.
+  void After(float seconds, Step step);
   void Wait() { since_ = crew_.Now(); }
   bool Waited(float seconds) const { return crew_.Since(since_, seconds); }
   void Shuffle();
@@ -87,6 +90,14 @@ class WicketKeeper {
   void RunToStumps();
   void Arrived();
   // Before the bat.
+  bool BallHitTheStumps();
+  void WatchTheBall();
+  void TakeWhenItArrives();
+  void OnCaughtBehind();
+  void PostWide();
+  void PostBeatenNoBall();
+  void PostBowledNoBall();
+  void ResumeStumpingAppeal();
   void OnCatchEnd();
   void OnCaughtBehindResult();
   void OnDecisionPending();
@@ -104,6 +115,9 @@ class WicketKeeper {
   void OnEnd();
   void OnRunOutAppeal();
   void OnRunOutResult();
+  void PostCollectedNoBall();
+  void PostNoBallRunOut();
+  void PostNoBallNotOut();
   void PostRunOut(bool noBall);
   void PostRunsOfTheBall();
 
