@@ -237,16 +237,13 @@ void BowlerFielder::WaitForBall() {
 
 // No replay of the run-out is shown: the big screen goes straight to the pending decision.
 void BowlerFielder::ShowRunOutPending() {
-  if (crew_.mc.rules) crew_.mc.rules->ShowDecisionBoard(static_cast<int>(DecisionBoardImage::pending));
+  crew_.ShowDecisionBoard(DecisionBoardImage::pending);
   Wait();
   Set(BowlerFielderAction::waitFor3rdUmpireResultForRunout);
 }
 
 void BowlerFielder::ShowRunOutDecision() {
-  if (MatchRules* rules = crew_.mc.rules) {
-    rules->ShowDecisionBoard(static_cast<int>(crew_.isRunOut ? DecisionBoardImage::out : DecisionBoardImage::notOut));
-    rules->PlayGameSound(crew_.isRunOut ? "Cheer" : "Beaten");
-  }
+  crew_.ShowDecisionBoard(crew_.isRunOut ? DecisionBoardImage::out : DecisionBoardImage::notOut);
   Wait();
   Set(BowlerFielderAction::Show3rdUmpireResultForRunout);
 }

@@ -163,6 +163,13 @@ void CrewState::showMainUmpireForNoBallAction() {
   if (BattingControls* panel = BattingControls::instance()) panel->Hide(true);
 }
 
+void CrewState::ShowDecisionBoard(DecisionBoardImage image) const {
+  if (!mc.rules) return;
+  mc.rules->ShowDecisionBoard(static_cast<int>(image));
+  if (image == DecisionBoardImage::out) mc.rules->PlayGameSound("Cheer");
+  if (image == DecisionBoardImage::notOut) mc.rules->PlayGameSound("Beaten");
+}
+
 void CrewState::disableRunCancelBtn() {
   if (mc.rules) mc.rules->EnableRun(false);
   if (BattingControls* panel = BattingControls::instance()) panel->EnableCancelRun(false);

@@ -21,6 +21,7 @@ class MatchController;
 class RendererComponent;
 class Transform;
 struct BallReport;
+enum class DecisionBoardImage;
 
 // An enum class whose values spell `names`: the text of a value and the value of a text.
 template <class E, size_t N>
@@ -119,6 +120,8 @@ class CrewState {
   bool checkForMatchComplete(int runInThisBall, int currentMatchWickets) const;
   int BattingWickets() const;
   void showMainUmpireForNoBallAction();
+  // The big screen shows a third umpire's picture; a decision comes with the crowd's cheer or groan.
+  void ShowDecisionBoard(DecisionBoardImage image) const;
   void disableRunCancelBtn();
   void showRunInterface(bool showRun);
   // A batsman is out of his ground: the striker's figure has neither shoe nor bat behind either crease.

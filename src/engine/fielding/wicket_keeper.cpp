@@ -361,16 +361,13 @@ void WicketKeeper::ReferStumping() {
 
 // No replay of the stumping is shown: the big screen goes straight to the pending decision.
 void WicketKeeper::ShowDecisionBoard() {
-  if (crew_.mc.rules) crew_.mc.rules->ShowDecisionBoard(static_cast<int>(DecisionBoardImage::pending));
+  crew_.ShowDecisionBoard(DecisionBoardImage::pending);
   Wait();
   Set(KeeperStatus::waitFor3rdUmpireResult);
 }
 
 void WicketKeeper::OnThirdUmpireResult() {
-  if (MatchRules* rules = crew_.mc.rules) {
-    rules->ShowDecisionBoard(static_cast<int>(isStumped_ ? DecisionBoardImage::out : DecisionBoardImage::notOut));
-    rules->PlayGameSound(isStumped_ ? "Cheer" : "Beaten");
-  }
+  crew_.ShowDecisionBoard(isStumped_ ? DecisionBoardImage::out : DecisionBoardImage::notOut);
   Wait();
   Set(KeeperStatus::Show3rdUmpireResult);
 }
