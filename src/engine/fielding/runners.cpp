@@ -36,7 +36,7 @@ void Runners::ResetForBall() {
   strikerStatus_ = RunnerStatus::idle;
   striker_ = nonStriker_ = {};
   direction_ = 1;
-  aiCancelRun_ = false;
+  aiCancelRun_ = umpireStepped_ = false;
 }
 
 void Runners::RunnerActions() {
@@ -97,6 +97,17 @@ void Runners::StartRun() {
   nonStriker_.figure->Play("run");
   crew_.batGrounded = false;
   crew_.strikerRunSign = even ? -1.0f : 1.0f;
+  if (mc.currentBallNoOfRuns == 0 && !umpireStepped_) StepUmpireAside();
+}
+
+// On the first run the umpire at the bowler's end steps out of the runners' way, to the side of the shot.
+void Runners::StepUmpireAside() {
+  MatchController& mc = crew_.mc;
+  umpireStepped_ = true;
+  if (!mc.mainUmpire) return;
+  const Vec3 scale = mc.mainUmpire.transform->localScale();
+  mc.mainUmpire.transform->SetLocalScale({static_cast<float>(mc.umpireRunDirection), scale.y, scale.z});
+  mc.mainUmpire.Play("UmpireRun_New", 2);
 }
 
 float Runners::HeadingTo(const MatchActor& figure, bool asStriker) const {
