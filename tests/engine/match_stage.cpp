@@ -223,6 +223,26 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   Marker("userBowlingMinLimit", {-1, 0, 12.5f});
   Marker("userBowlingMaxLimit", {1.2f, 0, 2.5f});
   Marker("userBowlingFullTossTrigger", {0, 0, 8.8f});
+  // Where the crew takes throws and runs, as the stadium has them.
+  const std::pair<const char*, Vec3> crewMarkers[] = {{"wicketKeeperStraightBallStumping", {0, 0, 10.6f}},
+                                                      {"wicketKeeperOffSideBallStumping", {-0.6f, 0, 10.5f}},
+                                                      {"wicketKeeperLegSideBallStumping", {0.6f, 0, 10.5f}},
+                                                      {"fielderStraightBallStumping", {0, 0, -10.6f}},
+                                                      {"fielderOffSideBallStumping", {-0.6f, 0, -10.5f}},
+                                                      {"fielderLegSideBallStumping", {0.6f, 0, -10.5f}},
+                                                      {"stump2Crease", {0, 0, -8.8f}},
+                                                      {"stump1Spot", {0, 0, 10}},
+                                                      {"stump2Spot", {0, 0, -10}},
+                                                      {"RHBStrikerRunningSpot", {0.9f, 0, -11}},
+                                                      {"RHBNonStrikerRunningSpot", {0.9f, 0, 11}},
+                                                      {"runnerStrikerRunningSpot", {1.3f, 0, -11}},
+                                                      {"runnerNonStrikerRunningSpot", {1.3f, 0, 11}},
+                                                      {"strikerNearCreaseSpot", {0, 0, -6}},
+                                                      {"nonStrikerNearCreaseSpot", {0, 0, 6}},
+                                                      {"strikerReachSpot", {0, 0, -7.28f}},
+                                                      {"nonStrikerReachSpot", {0, 0, 7.28f}}};
+  for (const auto& [name, at] : crewMarkers) Marker(name, at);
+  Marker("wicketKeeperBall", {-0.3f, 1, 17})->AddComponent<MeshRenderer>();
   Marker("fielder10FastInit", {0.5f, 0, -4});
   Marker("fielder10SpinInit", {0.8f, 0, -7});
   ui::UiLayout::Load("ui/resume_countdown", scene_);

@@ -261,6 +261,11 @@ TEST_F(CrewTest, TheBallGoesIntoHandsAndOutOfThem) {
   EXPECT_TRUE(thrown);
   EXPECT_TRUE(taken);
   ASSERT_EQ(links.reports.size(), reportsBefore + 1);
+  auto* gloves = stage->Find("wicketKeeperBall")->GetComponent<MeshRenderer>();
+  EXPECT_TRUE(gloves->enabled());
+  Start(false);  // the next ball starts with empty hands
+  EXPECT_FALSE(gloves->enabled());
+  EXPECT_FALSE(mesh->fielderBall->enabled());
 }
 
 }  // namespace
