@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kFrame = MatchController::animationFPSDivide;
 constexpr float kCloseToPitch = 8;
-constexpr float kHighest = 2.5f;
 constexpr float kBoundaryScan = 20, kBoundaryWalk = 1.6f;
 
 bool Converging(FielderAction a) {
@@ -39,7 +38,7 @@ bool Fielders::BallLoose() const {
 
 bool Fielders::WithinReach(const ActiveFielder& f) const {
   const Vec3 ball = crew_.BallAt();
-  return CrewState::Flat(ball, selection_.At(f)) < kReach && ball.y < kHighest &&
+  return CrewState::Flat(ball, selection_.At(f)) < kReach && ball.y < Catches::kHighest &&
          crew_.FromCentre(ball) < crew_.mc.groundRadius;
 }
 
@@ -79,7 +78,7 @@ void Fielders::Handle(ActiveFielder& f, float dt) {
     case FielderAction::diveToField: return DiveToField(f, dt);
     case FielderAction::waitToPick: return WaitToPick(f);
     case FielderAction::pickupAttempt: return PickupAttempt(f);
-    case FielderAction::pickedup: return PickedUp(f, dt);
+    case FielderAction::pickedup: return PickedUp(f);
     case FielderAction::goToBoundary:
       if (selection_.Actor(f).animation) selection_.Actor(f).animation->Stop();
       selection_.Actor(f).Play("walk");
@@ -233,7 +232,7 @@ void Fielders::PickUp(ActiveFielder& f) {
 
 // The pick-up clip runs on to its frame 23, then the throw, released at its seventh frame (sooner for the
 // user's side with control).
-void Fielders::PickedUp(ActiveFielder& f, float) {
+void Fielders::PickedUp(ActiveFielder& f) {
   MatchController& mc = crew_.mc;
   const float u = crew_.UserFields() ? 1.0f : 0.0f;
   if (!f.clip.empty()) {

@@ -35,7 +35,7 @@ class Fielders {
   void WaitToPick(ActiveFielder& f);
   void PickupAttempt(ActiveFielder& f);
   void PickUp(ActiveFielder& f);
-  void PickedUp(ActiveFielder& f, float dt);
+  void PickedUp(ActiveFielder& f);
   bool Release(ActiveFielder& f);
   void GoingToBoundary(ActiveFielder& f, float dt);
   void FetchFromBoundary();
