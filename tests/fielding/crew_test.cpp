@@ -131,10 +131,13 @@ namespace {
 TEST_F(CrewTest, AStumpingIsJudgedOnTheStrikersWayBack) {
   struct Case {
     const char* shot;
+    float strikerZ;  // where he stands when the keeper takes the ball
     BallReport report;
   } cases[] = {
-      {"bt6LegGlance", Dismissal(WicketType::Stumped)},  // back at frame 61, stumped by frame 83
-      {"bt6CoverDrive", DotBall()},                      // back at frame 71, home after frame 87
+      {"bt6LegGlance", 8.85f, Dismissal(WicketType::Stumped)},  // back at frame 61, stumped by frame 83
+      {"bt6CoverDrive", 8.85f, DotBall()},                      // back at frame 71, home after frame 87
+      {"loftStraight", 7.5f, Dismissal(WicketType::Stumped)},   // down the pitch, neither foot nor bat home
+      {"loftStraight", 8.85f, DotBall()},                       // his foot is behind the crease
   };
   for (const Case& c : cases) {
     Start(false, static_cast<int>(BowlerStyle::OffSpin), Aim(-0.3f, 10, 5));
@@ -142,6 +145,7 @@ TEST_F(CrewTest, AStumpingIsJudgedOnTheStrikersWayBack) {
     ASSERT_TRUE(TickUntil([&] { return mc().wicketKeeperStatus == "catchAttempt"; }, 5)) << crew->Describe();
     mc().batsmanAnimation = c.shot;
     mc().batsman.Play(c.shot);
+    mc().batsman.transform->SetPosition({0.3f, 0, c.strikerZ});
     links.Clear();
     ASSERT_TRUE(Decided()) << c.shot << ": " << crew->Describe();
     EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.shot;

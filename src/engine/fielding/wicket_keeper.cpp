@@ -319,8 +319,7 @@ void WicketKeeper::OnStumpingAttempt() {
     isStumped_ = IsStumpOut(shot, ClipFrames(mc.batsman, shot));
   } else {
     const bool batGrounded = ClipFrames(mc.batsman, "ReturnToCrease2") >= 9 && std::fabs(crew_.BatTipZ()) >= 8.7f;
-    const float feet = mc.batsman ? mc.batsman.transform->position().z : 8.85f;
-    isStumped_ = !batGrounded && feet <= 8.7f;
+    isStumped_ = !batGrounded && !FootBehindTheCrease();
   }
   Wait();
   if (mc.overStepBall || mc.lineFreeHit || !GameController::isLineFreeHitBallCompleted)
@@ -328,6 +327,20 @@ void WicketKeeper::OnStumpingAttempt() {
   Set(KeeperStatus::stumpingAppeal);
   if (mc.fielding) mc.fielding->makeFieldersToCelebrate(-1);
   mc.stump1.Play("legSideStumping");
+}
+
+// Any of the striker's shoe points behind the crease; his figure's own place when he has none.
+bool WicketKeeper::FootBehindTheCrease() const {
+  const MatchController& mc = crew_.mc;
+  const Transform* points[] = {crew_.markers.batsmanLeftLegEdge, crew_.markers.batsmanRightLegEdge,
+                               mc.batsmanLeftShoeBackEdge, mc.batsmanRightShoeBackEdge};
+  bool any = false;
+  for (const Transform* p : points) {
+    if (!p) continue;
+    any = true;
+    if (p->position().z > 8.7f) return true;
+  }
+  return !any && mc.batsman && mc.batsman.transform->position().z > 8.7f;
 }
 
 void WicketKeeper::OnStumpingAppeal() {

@@ -103,6 +103,7 @@ class WicketKeeper {
   void OnDecisionPending();
   void OnBowledEnd();
   void OnStumpingAttempt();
+  bool FootBehindTheCrease() const;
   void OnStumpingAppeal();
   void ReferStumping();
   void ShowDecisionBoard();
