@@ -72,6 +72,10 @@ void CrewState::ResetForBall() {
   fielderSpeed = 6.7f;
   shortestBallPickupDistance = 1000;
   if (markers.keeperBall) markers.keeperBall->SetEnabled(false);
+  if (hidBattingControls_) {  // the no-ball signal hid them for the last ball only
+    if (BattingControls* panel = BattingControls::instance()) panel->Hide(false);
+    hidBattingControls_ = false;
+  }
   if (Live()) {
     GameController::stumpingAttempted = false;
     GameController::runoutThirdUmpireAppeal = false;
@@ -160,7 +164,10 @@ int CrewState::BattingWickets() const {
 void CrewState::showMainUmpireForNoBallAction() {
   if (mc.mainUmpire) mc.mainUmpire.transform->SetLocalScale({1, 1, 1});
   if (mc.cameras) mc.cameras->ZoomCameraToUmpire();
-  if (BattingControls* panel = BattingControls::instance()) panel->Hide(true);
+  if (BattingControls* panel = BattingControls::instance()) {
+    panel->Hide(true);
+    hidBattingControls_ = true;
+  }
 }
 
 void CrewState::ShowDecisionBoard(DecisionBoardImage image) const {

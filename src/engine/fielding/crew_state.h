@@ -141,6 +141,9 @@ class CrewState {
   // The heading from `a` to `b`, in degrees: 0 along +x, 90 along +z.
   static float Heading(Vec3 a, Vec3 b);
   static Vec3 Along(float heading) { return {std::cos(heading * kDeg2Rad), 0, std::sin(heading * kDeg2Rad)}; }
+
+ private:
+  bool hidBattingControls_ = false;
 };
 
 }  // namespace vc
