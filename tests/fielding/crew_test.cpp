@@ -274,3 +274,32 @@ TEST_F(CrewTest, TheBallGoesIntoHandsAndOutOfThem) {
 
 }  // namespace
 }  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+TEST_F(CrewTest, ARunIsCalledOffOnlyInTheHalfItStartedFrom) {
+  struct Case {
+    const char* what;
+    float after;  // seconds into the run
+    BallReport report;
+  } cases[] = {
+      {"called off at once: both turn back", 0.3f, DotBall()},
+      {"too late past halfway: the run is made", 2.0f, Runs(1)},
+  };
+  for (const Case& c : cases) {
+    Start(false);
+    ClearLine(180);
+    PlaceOnLine(3, 180, 35);
+    Hit({.angle = 180, .speed = 16, .carry = 3, .height = 0.8f});
+    mc().takeRun = true;
+    TickUntil([] { return false; }, c.after);
+    crew->cancelRunningBetweenWicket();
+    ASSERT_TRUE(Decided()) << c.what << ": " << crew->Describe();
+    EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.what;
+    EXPECT_EQ(Report(), c.report) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace vc::test

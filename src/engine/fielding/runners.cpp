@@ -220,9 +220,14 @@ void Runners::StrikerStep(float dt) {
   striker_.figure->CrossFade("idle");
 }
 
+// A run is called off only while both are still in the half they started from, and only once.
 void Runners::cancelRunningBetweenWicket() {
+  MatchController& mc = crew_.mc;
+  if (!striker_.figure || !nonStriker_.figure || nonStrikerStatus() != RunnerStatus::run || direction_ == -1 ||
+      !InStartingHalf() || mc.ballOnboundaryLine)
+    return;
+  mc.CancelRun = true;
   crew_.disableRunCancelBtn();
-  if (!striker_.figure || !nonStriker_.figure) return;
   TurnTo(striker_.figure, 0);
   TurnTo(nonStriker_.figure, 180);
   direction_ = -1;
