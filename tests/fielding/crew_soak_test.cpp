@@ -45,6 +45,7 @@ TEST_F(CrewSoakTest, EveryRandomBallEndsInOneReport) {
   Rng pick(5);
   std::map<std::string, int> kinds;
   float longest = 0;  // game seconds from the release to the report
+  int pads = 0, appeals = 0, stumpings = 0;
   const DifficultyMode modes[] = {DifficultyMode::easy, DifficultyMode::medium, DifficultyMode::hard};
   for (int ball = 0; ball < n; ++ball) {
     const bool userBats = pick.Range(0, 2) == 0;
@@ -83,11 +84,15 @@ TEST_F(CrewSoakTest, EveryRandomBallEndsInOneReport) {
     }
     ASSERT_EQ(links.reports.size(), reportsBefore + 1) << "ball " << ball << " has no report: " << crew->Describe();
     longest = std::max(longest, Time::time() - released);
+    pads += mc().ballStatus == "onPads";
+    appeals += mc().lbwAppeal;
+    stumpings += GameController::stumpingAttempted;
     TickUntil([] { return false; }, 3);
     ASSERT_EQ(links.reports.size(), reportsBefore + 1) << "ball " << ball << " has two reports: " << crew->Describe();
     ++kinds[KindOf(Report(), noBall) + (freeHit ? ", free hit" : "")];
   }
   std::printf("balls %d, longest %.1f s from the release to the report\n", n, longest);
+  std::printf("off the pads %d, leg-before appeals %d, stumpings referred %d\n", pads, appeals, stumpings);
   for (const auto& [kind, count] : kinds) std::printf("  %-24s %d\n", kind.c_str(), count);
 }
 

@@ -133,14 +133,17 @@ TEST_F(CrewTest, AStumpingIsJudgedOnTheStrikersWayBack) {
     const char* shot;
     float strikerZ;  // where he stands when the keeper takes the ball
     BallReport report;
+    bool wide = false;
   } cases[] = {
       {"bt6LegGlance", 8.85f, Dismissal(WicketType::Stumped)},  // back at frame 61, stumped by frame 83
       {"bt6CoverDrive", 8.85f, DotBall()},                      // back at frame 71, home after frame 87
       {"loftStraight", 7.5f, Dismissal(WicketType::Stumped)},   // down the pitch, neither foot nor bat home
       {"loftStraight", 8.85f, DotBall()},                       // his foot is behind the crease
+      {"bt6LegGlance", 8.85f, Dismissal(WicketType::Stumped, 0, true), true},  // off a wide, signalled first
   };
   for (const Case& c : cases) {
-    Start(false, static_cast<int>(BowlerStyle::OffSpin), Aim(-0.3f, 10, 5));
+    Start(false, static_cast<int>(BowlerStyle::OffSpin), c.wide ? Aim(-1.3f, 8.8f, 5) : Aim(-0.3f, 10, 5));
+    if (c.wide) mc().wicketKeeper.transform->Translate({-1.2f, 0, 0});
     // He came down the pitch to play and missed.
     ASSERT_TRUE(TickUntil([&] { return mc().wicketKeeperStatus == "catchAttempt"; }, 5)) << crew->Describe();
     mc().batsmanAnimation = c.shot;
@@ -153,6 +156,7 @@ TEST_F(CrewTest, AStumpingIsJudgedOnTheStrikersWayBack) {
     if (c.report.isWicket) {
       EXPECT_EQ(links.Count("ShowDecisionBoard 3"), 1) << c.shot;
     }
+    EXPECT_EQ(mc().wideBall, c.wide) << c.shot;
   }
 }
 
@@ -299,6 +303,56 @@ TEST_F(CrewTest, ARunIsCalledOffOnlyInTheHalfItStartedFrom) {
     EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.what;
     EXPECT_EQ(Report(), c.report) << c.what;
   }
+}
+
+}  // namespace
+}  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+TEST_F(CrewTest, AFrontFootNoBallKeepsItsExtraWhateverElseHappens) {
+  const Shot drive{.angle = 180, .speed = 16, .carry = 3, .height = 0.8f};
+  struct Case {
+    const char* what;
+    float fielderAt;  // 0: no hit, the keeper stands 3 aside
+    int runs;
+    BallReport report;
+  } cases[] = {
+      {"byes to the rope", 0, 0, NoBallExtrasToRope()},
+      {"a single run", 25, 1, NoBall(1, false)},
+      {"run out going for a second", 35, 2, RunOut(RunOutEnd::striker, 1, 0, true)},
+  };
+  for (const Case& c : cases) {
+    Start(false, 0, Aim(0, 10, 5));
+    mc().overStepBall = true;
+    if (c.fielderAt == 0) {
+      mc().wicketKeeper.transform->Translate({3, 0, 0});
+    } else {
+      ClearLine(drive.angle);
+      PlaceOnLine(3, drive.angle, c.fielderAt);
+      Hit(drive);
+    }
+    ASSERT_TRUE(DecidedRunning(c.runs)) << c.what << ": " << crew->Describe();
+    EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.what;
+    BallReport expected = c.report;
+    if (expected.isWicket) expected.batsmanOut = Report().batsmanOut;
+    EXPECT_EQ(Report(), expected) << c.what;
+    EXPECT_TRUE(mc().lineFreeHit) << c.what;  // the next ball is a free hit
+    mc().lineFreeHit = false;
+    mc().lastBowledBall = "lineball";
+  }
+}
+
+TEST_F(CrewTest, TheStumpsHitOnAFreeHitAreADotBall) {
+  mc().lineFreeHit = true;
+  mc().lastBowledBall = "overstep";
+  Start(false, 0, Aim(0, 10, 7));
+  ASSERT_TRUE(Decided()) << crew->Describe();
+  BallReport dot = DotBall();
+  dot.batsmanOut = GameController::StrikerIndex;
+  EXPECT_EQ(Report(), dot);
+  EXPECT_FALSE(mc().lineFreeHit);
 }
 
 }  // namespace
