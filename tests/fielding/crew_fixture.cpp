@@ -71,6 +71,12 @@ bool CrewTest::Decided(float seconds, float after) {
   return true;
 }
 
+void CrewTest::ExpectReport(BallReport expected, const std::string& what) {
+  ASSERT_EQ(links.reports.size(), reportsBefore + 1) << what << ": " << crew->Describe();
+  if (expected.wicketType == static_cast<int>(WicketType::RunOut)) expected.batsmanOut = Report().batsmanOut;
+  EXPECT_EQ(Report(), expected) << what << ": " << crew->Describe();
+}
+
 void CrewTest::PlaceOnLine(int k, float angle, float distance, float aside) {
   const Vec3 o{0.1f, 0, 8.4f};
   const Vec3 u{std::cos(angle * kDeg2Rad), 0, std::sin(angle * kDeg2Rad)};

@@ -30,9 +30,7 @@ TEST_F(CrewTest, BallsNotHitAreDecidedBehindTheStumps) {
     mc().wicketKeeper.transform->Translate({c.keeperAside, 0, 0});
     ASSERT_TRUE(Decided()) << c.what << ": " << crew->Describe() << " wide " << mc().wideBall << " x "
                            << mc().ball.transform->position().x;
-    EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.what;
-    EXPECT_EQ(Report(), c.report) << c.what << ": " << crew->Describe() << " wide " << mc().wideBall << " x "
-                                  << mc().ball.transform->position().x;
+    ExpectReport(c.report, c.what);
   }
 }
 
@@ -58,8 +56,7 @@ TEST_F(CrewTest, AShotToTheRopeIsFourOrSix) {
     ClearLine(c.shot.angle);
     Hit(c.shot);
     ASSERT_TRUE(Decided()) << c.what << ": " << crew->Describe();
-    EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.what;
-    EXPECT_EQ(Report(), c.report) << c.what;
+    ExpectReport(c.report, c.what);
   }
 }
 
@@ -82,10 +79,7 @@ TEST_F(CrewTest, AFieldedShotEndsWithTheRunsRunOrARunOut) {
     PlaceOnLine(3, c.angle, c.distance);
     Hit(drive);
     ASSERT_TRUE(DecidedRunning(c.runs)) << c.what << ": " << crew->Describe();
-    EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.what;
-    BallReport expected = c.report;
-    if (expected.isWicket) expected.batsmanOut = Report().batsmanOut;  // the batsman nearer the broken wicket
-    EXPECT_EQ(Report(), expected) << c.what << ": " << crew->Describe();
+    ExpectReport(c.report, c.what);
   }
 }
 
@@ -108,8 +102,7 @@ TEST_F(CrewTest, ACatchIsHeldAndStopsTheBall) {
   PlaceOnLine(5, lofted.angle, 29);
   Hit(lofted);
   ASSERT_TRUE(Decided()) << crew->Describe();
-  EXPECT_EQ(links.reports.size(), reportsBefore + 1);
-  EXPECT_EQ(Report(), Caught(5));
+  ExpectReport(Caught(5));
   EXPECT_TRUE(mc().pauseTheBall);
   EXPECT_FALSE(mc().ballOnboundaryLine);
 }
@@ -118,8 +111,7 @@ TEST_F(CrewTest, AnEdgeThatCarriesIsCaughtBehind) {
   Start(true);
   Hit({.angle = 95.3f, .speed = 20, .carry = 9.5f, .height = 1.2f, .edge = true});
   ASSERT_TRUE(Decided()) << crew->Describe();
-  EXPECT_EQ(links.reports.size(), reportsBefore + 1);
-  EXPECT_EQ(Report(), Dismissal(WicketType::CaughtBehind, 0));
+  ExpectReport(Dismissal(WicketType::CaughtBehind, 0));
 }
 
 }  // namespace
@@ -151,8 +143,7 @@ TEST_F(CrewTest, AStumpingIsJudgedOnTheStrikersWayBack) {
     mc().batsman.transform->SetPosition({0.3f, 0, c.strikerZ});
     links.Clear();
     ASSERT_TRUE(Decided()) << c.shot << ": " << crew->Describe();
-    EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.shot;
-    EXPECT_EQ(Report(), c.report) << c.shot;
+    ExpectReport(c.report, c.shot);
     if (c.report.isWicket) {
       EXPECT_EQ(links.Count("ShowDecisionBoard 3"), 1) << c.shot;
     }
@@ -173,8 +164,7 @@ TEST_F(CrewTest, AFrontFootNoBallGivesAFreeHitOnWhichACatchIsNotOut) {
     PlaceOnLine(5, lofted.angle, 29);
     Hit(lofted);
     ASSERT_TRUE(Decided()) << crew->Describe();
-    EXPECT_EQ(links.reports.size(), reportsBefore + 1);
-    EXPECT_EQ(Report(), expected) << crew->Describe();
+    ExpectReport(expected);
     EXPECT_FALSE(mc().lineFreeHit);
     EXPECT_EQ(mc().lastBowledBall, "lineball");
   }
@@ -187,8 +177,7 @@ TEST_F(CrewTest, AFourOffAFrontFootNoBallWaitsForItsBannerAndSignal) {
   links.Clear();
   Hit({.angle = 300, .speed = 30, .carry = 12, .height = 1.5f, .lofted = true});
   ASSERT_TRUE(Decided()) << crew->Describe();
-  EXPECT_EQ(links.reports.size(), reportsBefore + 1);
-  EXPECT_EQ(Report(), NoBall(4, true));
+  ExpectReport(NoBall(4, true));
   EXPECT_EQ(links.Count("InitAnimation 0"), 1);
   EXPECT_TRUE(mc().lineFreeHit);  // a one-day match the four does not finish
 }
@@ -197,8 +186,7 @@ TEST_F(CrewTest, ABallOffThePadsIsFieldedByTheBowlerOrGivenLegBefore) {
   Start(false, 0, Aim(0.45f, 9.6f, 6));
   ASSERT_TRUE(TickUntil([&] { return mc().ballStatus == "onPads"; }, 5));
   ASSERT_TRUE(Decided()) << crew->Describe();
-  EXPECT_EQ(links.reports.size(), reportsBefore + 1);
-  EXPECT_EQ(Report(), mc().lbwAppeal && mc().LBW ? Dismissal(WicketType::Lbw) : DotBall()) << crew->Describe();
+  ExpectReport(mc().lbwAppeal && mc().LBW ? Dismissal(WicketType::Lbw) : DotBall());
 }
 
 TEST_F(CrewTest, OnlyOneOfBowlerAndFielderTakesABlockedBall) {
@@ -207,8 +195,7 @@ TEST_F(CrewTest, OnlyOneOfBowlerAndFielderTakesABlockedBall) {
   PlaceOnLine(2, 270, 11);
   Hit({.angle = 270, .speed = 5, .carry = 1.5f, .height = 0.7f, .played = "bt6Defense"});
   ASSERT_TRUE(Decided()) << crew->Describe();
-  EXPECT_EQ(links.reports.size(), reportsBefore + 1);
-  EXPECT_EQ(Report(), DotBall());
+  ExpectReport(DotBall());
 }
 
 TEST_F(CrewTest, AnEdgeTheKeeperDropsIsFieldedAndThrownBackToHim) {
@@ -300,8 +287,7 @@ TEST_F(CrewTest, ARunIsCalledOffOnlyInTheHalfItStartedFrom) {
     TickUntil([] { return false; }, c.after);
     crew->cancelRunningBetweenWicket();
     ASSERT_TRUE(Decided()) << c.what << ": " << crew->Describe();
-    EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.what;
-    EXPECT_EQ(Report(), c.report) << c.what;
+    ExpectReport(c.report, c.what);
   }
 }
 
@@ -334,10 +320,7 @@ TEST_F(CrewTest, AFrontFootNoBallKeepsItsExtraWhateverElseHappens) {
       Hit(drive);
     }
     ASSERT_TRUE(DecidedRunning(c.runs)) << c.what << ": " << crew->Describe();
-    EXPECT_EQ(links.reports.size(), reportsBefore + 1) << c.what;
-    BallReport expected = c.report;
-    if (expected.isWicket) expected.batsmanOut = Report().batsmanOut;
-    EXPECT_EQ(Report(), expected) << c.what;
+    ExpectReport(c.report, c.what);
     EXPECT_TRUE(mc().lineFreeHit) << c.what;  // the next ball is a free hit
     mc().lineFreeHit = false;
     mc().lastBowledBall = "lineball";
