@@ -95,6 +95,8 @@ class CrewState {
   float fielderSpeed = 6.7f, shortestBallPickupDistance = 1000;
   Vec3 focusPoint{0, 0, 0};  // where the fielders are expected to meet the ball; the receivers face it
   StumpApproach bowlerApproach = StumpApproach::straight;
+  float strikerRunSign = 0;  // the direction the striker's figure runs in, while it runs; set by the runners
+  bool batGrounded = false;  // he is stretching his bat to the crease
 
   void ResetForBall();
   // Where the keeper takes throws for the shot's approach, and the bowler at his stumps.
@@ -117,24 +119,26 @@ class CrewState {
   // The no-ball signal for `runs` and `wickets` at stake: a free hit follows in a one-day match that the
   // ball does not finish; the wait is `longWait` then, else `shortWait`.
   void NoBallCall(int runs, int wickets, float longWait, float shortWait, std::string_view clip = "NoBallFreeHit_New");
+  // The ball's runs or the batting side's wickets would end the innings or the match.
   bool checkForMatchComplete(int runInThisBall, int currentMatchWickets) const;
   int BattingWickets() const;
+  // The umpire's close-up for a signal; the batting controls are hidden until the next ball.
   void showMainUmpireForNoBallAction();
   // The big screen shows a third umpire's picture; a decision comes with the crowd's cheer or groan.
   void ShowDecisionBoard(DecisionBoardImage image) const;
+  // The run and cancel buttons: both gone, or one of them offered to the user's batsmen.
   void disableRunCancelBtn();
   void showRunInterface(bool showRun);
   // A batsman is out of his ground: the striker's figure has neither shoe nor bat behind either crease.
   bool isBatsmanRunOut() const;
+  // A bat tip between 7.5 and 9 from the middle is a call for the third umpire; 8.4 to 9 a very tight one.
   bool IsTightRunoutCall();
   // The batsman nearer the wicket broken at `end` ("w" the keeper's, "b" the bowler's).
   int runOutScenario(std::string_view end) const;
   // The striker's bat tip, stretched ahead of his figure as he grounds it at the end of a run.
   float BatTipZ() const;
-  float strikerRunSign = 0;  // the direction the striker's figure runs in, while it runs; set by the runners
-  bool batGrounded = false;  // he is stretching to the crease
 
-  // The ball on the ground, and flat distances.
+  // The ball's place, and distances on the ground (x and z only).
   Vec3 BallAt() const;
   static float Flat(Vec3 a, Vec3 b);
   float FromCentre(Vec3 p) const;
