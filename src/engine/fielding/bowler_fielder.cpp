@@ -54,7 +54,7 @@ std::string_view Text(BowlerFielderAction a) { return kNames.Text(a); }
 
 BowlerFielderAction BowlerFielder::state() const { return kNames.Of(crew_.mc.fielder10Action); }
 
-void BowlerFielder::Set(BowlerFielderAction a) { crew_.mc.fielder10Action = std::string(kNames.Text(a)); }
+void BowlerFielder::Set(BowlerFielderAction a) { crew_.mc.fielder10Action = std::string(Text(a)); }
 
 void BowlerFielder::Wait() { crew_.mc.stayStartTime = crew_.Now(); }
 

@@ -30,7 +30,7 @@ std::string_view Text(RunnerStatus s) { return kNames.Text(s); }
 
 RunnerStatus Runners::nonStrikerStatus() const { return kNames.Of(crew_.mc.nonStrikerStatus); }
 
-void Runners::Set(RunnerStatus s) { crew_.mc.nonStrikerStatus = std::string(kNames.Text(s)); }
+void Runners::Set(RunnerStatus s) { crew_.mc.nonStrikerStatus = std::string(Text(s)); }
 
 void Runners::ResetForBall() {
   strikerStatus_ = RunnerStatus::idle;

@@ -111,7 +111,7 @@ float GetBatsmanReturnFrameTimeToCrease(const std::string& shot) {
 
 KeeperStatus WicketKeeper::status() const { return kNames.Of(crew_.mc.wicketKeeperStatus); }
 
-void WicketKeeper::Set(KeeperStatus s) { crew_.mc.wicketKeeperStatus = std::string(kNames.Text(s)); }
+void WicketKeeper::Set(KeeperStatus s) { crew_.mc.wicketKeeperStatus = std::string(Text(s)); }
 
 void WicketKeeper::ResetForBall() {
   active_ = takeChosen_ = droppedEdge_ = running_ = false;
