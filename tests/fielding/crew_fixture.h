@@ -44,6 +44,7 @@ struct Shot {
 class CrewTest : public EngineTest {
  protected:
   CrewTest() {
+    GameController::matchType = "oneday";
     crew = std::make_unique<MatchFieldingCrew>(mc());
     crew->SetTimeBetweenBalls(0.5f);
     mc().fielding = crew.get();

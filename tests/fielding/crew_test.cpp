@@ -170,16 +170,38 @@ TEST_F(CrewTest, AFrontFootNoBallGivesAFreeHitOnWhichACatchIsNotOut) {
   }
 }
 
-TEST_F(CrewTest, AFourOffAFrontFootNoBallWaitsForItsBannerAndSignal) {
-  Start(true);
-  mc().overStepBall = true;
-  ClearLine(300);
-  links.Clear();
-  Hit({.angle = 300, .speed = 30, .carry = 12, .height = 1.5f, .lofted = true});
-  ASSERT_TRUE(Decided()) << crew->Describe();
-  ExpectReport(NoBall(4, true));
-  EXPECT_EQ(links.Count("InitAnimation 0"), 1);
-  EXPECT_TRUE(mc().lineFreeHit);  // a one-day match the four does not finish
+TEST_F(CrewTest, ABoundaryOffAFrontFootNoBallWaitsForItsBannerAndSignal) {
+  struct Case {
+    const char* matchType;
+    Shot shot;
+    BallReport report;
+    const char* banner;
+    bool freeHit;  // only a one-day match grants one
+  } cases[] = {
+      {"oneday",
+       {.angle = 300, .speed = 30, .carry = 12, .height = 1.5f, .lofted = true},
+       NoBall(4, true),
+       "InitAnimation 0",
+       true},
+      {"test",
+       {.angle = 300, .speed = 26, .carry = 85, .height = 16, .lofted = true},
+       NoBall(6, true),
+       "InitAnimation 1",
+       false},
+  };
+  for (const Case& c : cases) {
+    GameController::matchType = c.matchType;
+    Start(true);
+    mc().overStepBall = true;
+    ClearLine(300);
+    links.Clear();
+    Hit(c.shot);
+    ASSERT_TRUE(Decided()) << c.matchType << ": " << crew->Describe();
+    ExpectReport(c.report, c.matchType);
+    EXPECT_EQ(links.Count(c.banner), 1) << c.matchType;
+    EXPECT_EQ(mc().lineFreeHit, c.freeHit) << c.matchType;
+    mc().lineFreeHit = false;
+  }
 }
 
 TEST_F(CrewTest, ABallOffThePadsIsFieldedByTheBowlerOrGivenLegBefore) {
