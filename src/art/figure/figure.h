@@ -25,7 +25,8 @@ struct FigureArt {
   std::map<std::string, std::map<std::string, ClipPtr, std::less<>>, std::less<>> clips;
 };
 
-// False, with `error` naming the file, when something is missing or malformed, or fewer than six kits.
+// False, with `error` naming the file, when something is missing or malformed, a role has two clips of one
+// name, or there are fewer than six kits.
 bool LoadFigureArt(FigureArt& out, std::string& error);
 
 struct FigureSpec {
