@@ -234,7 +234,11 @@ void CameraDirector::ResetForBall() {
     follow->canMove = false;
   }
   resetUltraMotionVariables();
-  if (FieldPlayers* players = FieldPlayers::instance()) players->UpdatePlayersJerseyNumbers();
+  // Every fielder shown again (the celebration and the umpire's view hide some), in his shirt.
+  if (FieldPlayers* players = FieldPlayers::instance()) {
+    players->distanceBetweenUmpireAndFielder(true);
+    players->UpdatePlayersJerseyNumbers();
+  }
   ShowPreviewCamera(false);
   Enable(umpireCamera, false);
 }

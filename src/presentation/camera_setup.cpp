@@ -4,16 +4,17 @@
 #include <string_view>
 #include <vector>
 
+#include "art/camera_clips.h"
 #include "platform/anim/animation.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
-#include "presentation/camera_clips.h"
 #include "presentation/camera_director.h"
 #include "presentation/camera_scripts.h"
 #include "presentation/field_players.h"
 #include "presentation/follow_rig.h"
 #include "presentation/intro_script.h"
 #include "presentation/kits.h"
+#include "presentation/presentation_link.h"
 #include "presentation/replay_follow.h"
 #include "presentation/side_rig.h"
 
@@ -33,12 +34,17 @@ Camera* CameraOn(Scene& s, std::string_view name) {
   return o ? o->GetComponent<Camera>() : nullptr;
 }
 
+IntroScript* IntroOf(Scene& s) {
+  GameObject* o = s.Find("introCamera");
+  return o ? o->GetComponent<IntroScript>() : nullptr;
+}
+
 void AddIntro(Scene& s) {
   Camera* cam = CameraOn(s, "introCamera");
   if (!cam) return;
   std::vector<ClipPtr> clips;
   std::string error;
-  if (!LoadCameraClips(clips, error)) throw std::runtime_error(error);
+  if (!art::LoadCameraClips(clips, error)) throw std::runtime_error(error);
   auto* anim = cam->gameObject().AddComponent<Animation>();
   for (const ClipPtr& c : clips) anim->AddClip(c);
   auto* intro = cam->gameObject().AddComponent<IntroScript>();
@@ -111,7 +117,7 @@ void SetPriorities(Scene& s) {
 
 }  // namespace
 
-CameraDirector* InstallMatchCameras(Scene& s, const art::FigureArt* figureArt) {
+MatchCameraSet InstallMatchCameras(Scene& s, const art::FigureArt* figureArt) {
   Transform* ball = Marker(s, {"ballRayCastReferenceGO", "ballRayCastReferenceGOTransform"});
   Transform* ballItself = Marker(s, {"ball"});
   GameObject* root = s.CreateObject("matchCameras");
@@ -134,7 +140,9 @@ CameraDirector* InstallMatchCameras(Scene& s, const art::FigureArt* figureArt) {
   }
   AddStandby(s);
   SetPriorities(s);
-  return root->AddComponent<CameraDirector>();
+  auto* link = root->AddComponent<PresentationLink>();
+  if (IntroScript* intro = IntroOf(s)) intro->rules = link;
+  return {root->AddComponent<CameraDirector>(), link};
 }
 
 }  // namespace vc

@@ -92,7 +92,8 @@ void FieldPlayers::UpdatePlayersJerseyNumbers() {
       Want(mc->fielders[static_cast<size_t>(k)].object, ShirtOf(*mc->fielders[static_cast<size_t>(k)].object));
 }
 
-// After the frame's updates, so that a figure mirrored for a left-hander this frame is printed for it.
+// After the frame's updates, so that a figure mirrored for a left-hander this frame is printed for it; a
+// new innings dresses the thirteen figures over as many frames.
 void FieldPlayers::LateUpdate() {
   std::erase_if(wanted_, [](const auto& w) { return !w.first; });
   std::erase_if(worn_, [](const Worn& w) { return !w.figure; });
@@ -103,6 +104,7 @@ void FieldPlayers::LateUpdate() {
     if (it->shirt == shirt && it->mirrored == Mirrored(*figure)) continue;
     it->shirt = shirt;
     Apply(*it);
+    return;  // one figure a frame: printing a shirt and shaping a body take a frame's time
   }
 }
 

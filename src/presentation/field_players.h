@@ -6,7 +6,8 @@
 // keeper slot 0, the fielders 1 to 9), the bowler and his fielding copy the current bowler's, the batsmen
 // the striker's and the non-striker's; the letters take the team's `jerseyColor`. The figures are those of
 // MatchController::instance(); a kit is printed again only when what it shows changes (a new player, a new
-// side, a figure mirrored for the other hand). Without `figureArt` or a JerseyHolder nobody is re-dressed.
+// side, a figure mirrored for the other hand), one figure a frame. Without `figureArt` or a JerseyHolder nobody is
+// re-dressed.
 
 #include <functional>
 #include <string>

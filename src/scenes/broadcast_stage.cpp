@@ -142,7 +142,7 @@ BroadcastStage BuildBroadcastStage(Scene& s, const art::FigureArt& art, int pres
     const Vec3 at = presets.Position(preset, k, false);
     Stand(s, art, {name.c_str(), "fielder", at, 90 - Bearing(at, {0, 0, 9}), "HalvernLite_FielderIdle01"}, player++);
   }
-  stage.cameras = InstallMatchCameras(s, &art);
+  stage.cameras = InstallMatchCameras(s, &art).cameras;
   GameObject* engine = s.CreateObject("MatchController");
   stage.mc = engine->AddComponent<MatchController>();
   stage.mc->cameras = stage.cameras;

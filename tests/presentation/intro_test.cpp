@@ -20,13 +20,12 @@ struct RulesLog : IntroRules {
     calls.push_back("ShowBatsmanRecord " + std::to_string(team) + " " + std::to_string(player));
   }
   void HideBatsmanRecord() override { calls.push_back("HideBatsmanRecord"); }
-  void IntroCompleted() override {
+  void IntroEnded() override {
     calls.push_back("IntroCompleted");
     intro->EndIntroCutScene();
-    intro->RestoreMatchView();
   }
-  void batsmanEntryStopped() override { calls.push_back("batsmanEntryStopped"); }
-  void batsmanExitStopped() override { calls.push_back("batsmanExitStopped"); }
+  void WalkInEnded() override { calls.push_back("batsmanEntryStopped"); }
+  void WalkOffEnded() override { calls.push_back("batsmanExitStopped"); }
   void SetCanPauseGame(bool) override {}
 };
 
@@ -66,7 +65,7 @@ TEST_F(IntroTest, TheEntranceHidesSevenSecondsAfterTheStartEvenWhenTheIntroEnded
   intro->StartGameIntro();
   EXPECT_TRUE(gate->activeSelf());
   Ticks(60);
-  rules.IntroCompleted();  // a tap
+  rules.IntroEnded();  // a tap
   Ticks(5 * 60);
   EXPECT_TRUE(gate->activeSelf());
   Ticks(61);

@@ -93,13 +93,13 @@ bool WearsKitOf(GameObject& figure, int team) {
 TEST_F(ShirtsTest, KitsFollowTheSidesAndANewBowlersShirtIsPrinted) {
   FieldPlayers& players = *FieldPlayers::instance();
   players.UpdatePlayersJerseyNumbers();
-  Ticks(1);
+  Ticks(15);
   EXPECT_TRUE(WearsKitOf(*mc().batsman.object, 0));
   EXPECT_TRUE(WearsKitOf(*mc().fielders[3].object, 1));
   std::swap(GameController::BattingTeamIndex, GameController::BowlingTeamIndex);
   GameController::FieldersArray = BuildFieldersArray(GameController::TeamList[0], 7);
   players.UpdatePlayersJerseyNumbers();
-  Ticks(1);
+  Ticks(15);
   EXPECT_TRUE(WearsKitOf(*mc().batsman.object, 1));
   EXPECT_TRUE(WearsKitOf(*mc().fielders[3].object, 0));
   EXPECT_TRUE(WearsKitOf(*mc().wicketKeeper.object, 0));
@@ -109,11 +109,11 @@ TEST_F(ShirtsTest, KitsFollowTheSidesAndANewBowlersShirtIsPrinted) {
   const TexturePtr before = texture(mc().bowler);
   GameController::CurrentBowlerIndex = 8;
   players.UpdatePlayersJerseyNumbers();
-  Ticks(1);
+  Ticks(15);
   EXPECT_NE(texture(mc().bowler), before);
   const TexturePtr settled = texture(mc().bowler);
   players.UpdatePlayersJerseyNumbers();
-  Ticks(1);
+  Ticks(15);
   EXPECT_EQ(texture(mc().bowler), settled);  // nothing changed: nothing printed again
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The match cameras on the real ground with the whole cast (the broadcast stage), a fresh engine per test,
-// and the rules a machine can judge of a camera: in front of the stands and out of their colliders, clear
-// of every body, and the ball inside its picture.
+// and the rules a machine can judge of a camera: above the grass and out of the stands' colliders, clear of
+// every body, and the ball inside its picture.
 
 #include <gtest/gtest.h>
 

@@ -92,7 +92,9 @@ bool PictureBall(Run& run, BroadcastStage& stage) {
   ok = ok && run.Hit("03-drive-through-cover", {200, 27, 3}, {0.4f, 1.2f, 2.2f, 3.4f}, true);
   ok = ok && run.Hit("04-pull-to-midwicket", {330, 30, 4}, {1.0f, 2.5f}, true);
   ok = ok && run.Hit("05-lofted-straight", {268, 32, 14}, {0.6f, 1.6f, 3.0f}, false);
+  // A bowled ball: the delivery holds while the main camera closes on the umpire.
   mc.ResetAll();
+  mc.action = MatchAction::Stopped;
   cams.ZoomCameraToUmpire();
   ok = ok && run.Shot("06-umpire-zoom", 1.2f);
   cams.HideAllCamera();
