@@ -12,6 +12,7 @@
 #include "engine/fielding/match_fielding_crew.h"
 #include "presentation/camera_director.h"
 #include "presentation/camera_setup.h"
+#include "presentation/presentation_link.h"
 #include "progression/result_screen.h"
 #include "rules/game_mode.h"
 #include "rules/hud/match_hud.h"
@@ -93,9 +94,11 @@ void WireMatch(Scene& scene, MatchController& mc) {
   parts->crew = std::make_unique<MatchFieldingCrew>(mc);
   mc.fielding = parts->crew.get();
   root->AddComponent<AIFieldingSetupManager>();
-  mc.cameras = InstallMatchCameras(scene, &parts->figureArt);
+  const MatchCameraSet cameras = InstallMatchCameras(scene, &parts->figureArt);
+  mc.cameras = cameras.cameras;
 
   GameMode* gm = scene.CreateObject("GameMode")->AddComponent<GameMode>();
+  gm->presentation = cameras.presentation;
   mc.rules = gm;
   LinkControls(scene, *gm);
   MatchHud* hud = BuildMatchHud(scene);

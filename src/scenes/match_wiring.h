@@ -1,6 +1,7 @@
 #pragma once
 // The match of the "Stadium" scene put together: the match rules, the fielding crew and the computer's
-// field planner, the in-match screens, the cameras and the result screens, each linked to its neighbours
+// field planner, the in-match screens, the cameras with the intro and the walks, and the result screens,
+// each linked to its neighbours
 // as the delivery engine and the rules expect. Links whose owners are not in the game yet stay unset; the
 // rules skip them and end those steps on the next tick.
 //
