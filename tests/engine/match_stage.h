@@ -49,6 +49,9 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void cancelRunningBetweenWicket() override { Note("cancelRunningBetweenWicket"); }
   void ClearActiveFielders() override { Note("ClearActiveFielders"); }
   void NoteHitAngle(float) override { Note("NoteHitAngle"); }
+  void ActionReplaySkipped() override { Note("ActionReplaySkipped"); }
+  void StumpingReplaySkipped() override { Note("StumpingReplaySkipped"); }
+  void RunOutReplaySkipped() override { Note("RunOutReplaySkipped"); }
 
   void ShowBowlingInterface(bool) override { Note("ShowBowlingInterface"); }
   void SetCanPauseGame(bool) override { Note("SetCanPauseGame"); }
@@ -73,6 +76,9 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   bool IntroPlaying() const override { return introPlaying; }
   void UpdateCurrentBall(const BallReport& report) override;
   std::vector<BallReport> reports;
+  void AnimationCompleted() override { Note("AnimationCompleted"); }
+  void ReplayCompleted() override { Note("ReplayCompleted"); }
+  void HideActionText() override { Note("HideActionText"); }
 
   void InitCamera() override { Note("InitCamera"); }
   void ZoomCameraToBowler() override { Note("ZoomCameraToBowler"); }

@@ -1,0 +1,61 @@
+#pragma once
+// Action replays and the third umpire's replays. A replay is not a recording: it resets the scene and
+// bowls the same delivery again with MatchController::replayMode set, and the delivery reads back every
+// input and draw the live ball saved, so the replayed ball follows the live one. This object drives the
+// replay camera (its opening moves along the run-up, then riding on the ball), ends replays and skips
+// them; a skip hands the ball back to the fielding crew, which settles what its replay would have.
+//
+// One object in the match scene, reached through instance(). It finds the replay camera, its target and
+// the other match cameras by name at creation; a missing one is logged and skipped. Every operation is
+// safe without a running replay.
+
+#include <string_view>
+
+#include "platform/core/routine.h"
+#include "platform/core/singleton.h"
+
+namespace vc {
+
+class Camera;
+class MatchController;
+
+// What the replay camera does each frame; the texts are the engine's own.
+enum class ReplayCameraState { LookAt, Follow, BowledSlowDown, StumpingLookAt };
+std::string_view ReplayCameraStateText(ReplayCameraState state);
+
+class Replays : public GenericSingleton<Replays> {
+ public:
+  ReplayCameraState replayActionStatus = ReplayCameraState::LookAt;
+  Camera* replayCamera = nullptr;
+  Transform* replayController = nullptr;  // the camera's target: along the run-up, then on the ball
+  // The replay camera's follow script, switched on and off by the replay.
+  Component* replayCameraScript = nullptr;
+  float replayCameraRotationAngleInBoundary = 5;  // degrees a second, while the ball lies on the rope
+
+  void ShowReplay();
+  void ReviewReplay();
+  void ActivateReplayCamera();
+  void ReplayLookAtBowler();
+  // Every frame of a replay.
+  void ReplayCameraMovement();
+  // From the spot's fixing on, the camera rides on the ball; its follow script runs when `script`.
+  void ReplayFollowBall(bool script);
+  void BowledSlowDown();
+  void HideReplay();
+  void SkipReplay();
+  void SkipStumpingReplay();
+  void SkipThirdUmpireRunoutReplay();
+  // The run-out code's flash of very slow motion, then the replay's half speed or full speed.
+  Routine UltraSlowMotion();
+
+ protected:
+  void Awake() override;
+
+ private:
+  MatchController* Engine() const;
+  void EnableCamera(const char* name, bool on) const;
+  void StopTweensOnActors() const;
+  void PutBallBack() const;
+};
+
+}  // namespace vc
