@@ -203,7 +203,7 @@ void LbwReview::NoBtnClicked() {
 
 void LbwReview::TrackBall() {
   MatchController* mc = Engine();
-  if (!DRSreplay || !mc || !mc->replayMode || !mc->ball) return;
+  if (!DRSreplay || !mc || !mc->replayMode || !mc->ballReleased || !mc->ball) return;
   const float contact = mc->savedBallRayCastConnectedZposition;
   if (contact == 0) return;
   const Transform* ref = mc->ballRayCastReferenceGOTransform ? mc->ballRayCastReferenceGOTransform : mc->ball.transform;

@@ -85,7 +85,15 @@ struct ReviewStage : EngineTest {
     }
   }
 
-  void BowlOntoPads(bool userBats, const std::string& hand = "right") { Bowl(Aim(0.45f, 9.6f, 6), !userBats, hand); }
+  // A ball onto the pads, which stand at `x` in front of the stumps: the batsman, the user's or the
+  // computer's, leaves it.
+  void BowlOntoPads(bool userBats, const std::string& hand = "right", float x = -0.1f) {
+    for (const char* pad : {"LeftLowerLeg", "RightLowerLeg", "LeftUpperLeg", "RightUpperLeg"})
+      stage->Find(pad)->transform().SetPosition({x, 0.3f, 9.6f});
+    Bowl(Aim(x, 9.6f, 6), !userBats, hand, [&] {
+      if (!mc().shotPlayed.empty()) mc().shotPlayed = "bt6Leave";
+    });
+  }
 
   // Runs until the rules have a report, or `seconds` of ticks pass; true when one came.
   bool UntilReported(float seconds) {
