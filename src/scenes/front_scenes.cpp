@@ -16,6 +16,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "services/game_services.h"
 #include "state/xml_reader.h"
 
 namespace vc {
@@ -83,6 +84,7 @@ void BuildMainMenu(Scene& scene) {
   GameObject* landing = ui::UiLayout::Load("ui/landing", scene);
   landing->AddComponent<MainPage>(ui::WidgetObject(landing, "landingHolder"));
   ui::Widget<ui::Button>(landing, "settingsBtn")->onClick.AddListener([panel] { panel->showMe(); });
+  GameServices::AddUpdatePrompt(scene);
 }
 
 }  // namespace vc

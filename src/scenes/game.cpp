@@ -11,12 +11,17 @@
 #include "rules/sound/sound_manager.h"
 #include "scenes/front_scenes.h"
 #include "scenes/showcase.h"
+#include "services/game_services.h"
 
 namespace vc {
 
 // The match scene is the nets until the real stadium is in.
 void RegisterScenes(SceneManager& scenes) {
-  scenes.Register("AdsGame", BuildAdsGame);
+  // The services start with the boot scene, so that the ad manager is there before any caller.
+  scenes.Register("AdsGame", [](Scene& scene) {
+    BuildAdsGame(scene);
+    GameServices::AddTo(scene);
+  });
   scenes.Register("Preloader", BuildPreloader);
   scenes.Register("Stadium", BuildShowcase);
   scenes.Register("MainMenu", BuildMainMenu);
@@ -35,9 +40,12 @@ GameStart StartGame(Application& app, const Options& options, bool withSound) {
   if (withSound && !InstallMixerAudio(engine.Get<AudioSystem>())) Log::Warn("no sound device: playing silently");
   InstallKeepAwake();
   RegisterScenes(engine.scenes());
+  GameServices::Start(store.ok() ? store.dataDir : "");
   SoundManager::Create();
   engine.scenes().Load(0);
   return {};
 }
+
+void StopGame() { GameServices::Shutdown(); }
 
 }  // namespace vc

@@ -17,6 +17,9 @@ struct GameStart {
 // `withSound` false keeps the game silent (the test driver); audio that cannot open is silent anyway.
 GameStart StartGame(Application& app, const Options& options, bool withSound);
 
+// Stops what runs beside the game (the advert network's thread) once the loop has ended.
+void StopGame();
+
 // Registers the game's scenes in build order.
 void RegisterScenes(SceneManager& scenes);
 

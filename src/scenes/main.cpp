@@ -39,5 +39,6 @@ int main(int argc, char** argv) {
   if (app.renderer().software()) vc::Quality::SetLevel(0);
   app.shouldStop = [] { return vc::App::TerminationRequested(); };
   app.Run();
+  vc::StopGame();
   return 0;
 }

@@ -9,6 +9,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,6 +29,26 @@
 namespace {
 
 int RunCommands(const vc::Options& options, const std::string& text, const std::string& file);
+
+// A fresh, throw-away data folder, removed at the end. Its house adverts answer at once, so that a scripted
+// wait always finds them, and fill as `services` says.
+struct Scratch {
+  explicit Scratch(bool make, const char* services = R"({"ads": {"latencySeconds": 0}})") {
+    if (!make) return;
+    char pattern[] = "/tmp/velmoran-playtest-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      std::cerr << "playtest: cannot make a scratch data folder\n";
+      return;
+    }
+    dir = pattern;
+    std::ofstream(dir + "/services.json") << services << "\n";
+  }
+  ~Scratch() {
+    std::error_code ec;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+  }
+  std::string dir;
+};
 
 int RunScript(const vc::Options& options, const std::string& file) {
   std::stringstream text;
@@ -65,7 +88,9 @@ int RunCommands(const vc::Options& options, const std::string& text, const std::
     return 1;
   }
   vc::playtest::Driver driver(app, std::cout);
-  if (!driver.Run(script.commands)) {
+  bool ran = driver.Run(script.commands);
+  vc::StopGame();
+  if (!ran) {
     std::cerr << "playtest: " << file << ": " << driver.error() << "\n";
     return 1;
   }
@@ -109,21 +134,19 @@ int main(int argc, char** argv) {
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
   options.seedGiven = seed->count() > 0;
   // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
-  std::string scratch;
-  if (options.dataDir.empty()) {
-    char pattern[] = "/tmp/velmoran-playtest-XXXXXX";
-    if (!mkdtemp(pattern)) {
-      std::cerr << "playtest: cannot make a scratch data folder\n";
-      return 1;
-    }
-    scratch = options.dataDir = pattern;
+  Scratch scratch(options.dataDir.empty());
+  if (options.dataDir.empty()) options.dataDir = scratch.dir;
+  if (options.dataDir.empty()) return 1;
+  if (!tour->parsed()) return RunScript(options, file);
+  // The tour, then the advert formats that the shipped settings leave unfilled on a second new save that
+  // fills them all. Each game gets a process of its own, as a player's would.
+  pid_t child = fork();
+  if (child == 0) {
+    std::exit(RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour"));
   }
-  int rc = tour->parsed()
-               ? RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour")
-               : RunScript(options, file);
-  if (!scratch.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(scratch, ec);
-  }
-  return rc;
+  int status = 1;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+  Scratch adverts(true, vc::playtest::kAllAdvertsFilled);
+  options.dataDir = adverts.dir;
+  return RunCommands(options, vc::playtest::AdvertTourScript(tourDir), "advert tour");
 }

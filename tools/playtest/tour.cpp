@@ -15,14 +15,17 @@ struct Stop {
 
 // clang-format off
 const std::vector<Stop> kTour = {
-    {"wait 0.5", "splash"},
-    {"wait 2.5", "preloader"},
+    {"wait 0.5", "consent"},
+    {"press consentAccept\nwait 0.1", "splash"},
+    {"wait 2.4", "preloader"},
     {"wait 1.2", "install-notice"},
     {"press installOk\nwait 4", "landing"},
     {"press SM_UnlockBtn\nwait 0.5", "special-locked"},
     {"press messageClose\npress MP_UnlockBtn\nwait 0.5", "head-to-head-locked"},
-    {"press messageClose\npress coinRewardBtn\nwait 0.3", "coin-reward"},
-    {"press messageClose\npress ticketRewardBtn\nwait 0.3", "ticket-reward"},
+    {"press messageClose\npress coinRewardBtn\nwait 0.6", "rewarded-advert"},
+    {"wait 3", "rewarded-advert-seen-out"},
+    {"press adClose\nwait 0.3", "coin-reward"},
+    {"press messageClose\npress ticketRewardBtn\nwait 0.6\npress adClose\nwait 0.3", "ticket-reward"},
     {"press messageClose\npress leagueUnlockBtn\nwait 0.6", "league-unlocked"},
     {"press settingsBtn\nwait 0.3", "settings"},
     {"press musicSwitch\npress quality0\nwait 0.3", "settings-changed"},
@@ -45,7 +48,31 @@ const std::vector<Stop> kTour = {
 };
 // clang-format on
 
+// clang-format off
+const std::vector<Stop> kAdvertTour = {
+    {"wait 0.5\npress consentDecline\nwait 4\npress installOk\nwait 4", "interstitial"},
+    {"press adClose\nwait 0.5", "banner"},
+    {"press coinRewardBtn\nwait 0.6", "rewarded"},
+    {"press adClose\nwait 0.3\npress messageClose\npress quickPlayBtn\nwait 0.5\npress package1\npress NextButton\n"
+     "wait 0.5", "interstitial-after-overs"},
+};
+// clang-format on
+
 }  // namespace
+
+const char* const kAllAdvertsFilled = R"({"ads": {"latencySeconds": 0, "fill": {
+  "house-interstitial": "fill", "house-static-interstitial": "fill", "house-rewarded": "fill",
+  "house-rewarded-interstitial": "fill", "house-app-open": "fill", "house-app-open-interstitial": "fill",
+  "house-banner-small": "fill", "house-banner-large": "fill", "house-banner-medrect": "fill",
+  "house-banner-leader": "fill", "house-banner-adaptive": "fill", "house-fallback-interstitial": "fill",
+  "house-fallback-rewarded": "fill", "house-fallback-banner": "fill"}}})";
+
+std::string AdvertTourScript(const std::string& dir) {
+  std::string script;
+  int n = 0;
+  for (const Stop& s : kAdvertTour) script += fmt::format("{}\nshot {}/a{}-{}.png\n", s.actions, dir, ++n, s.picture);
+  return script;
+}
 
 std::string TourScript(const std::string& dir, int width, int height) {
   std::string script;

@@ -9,4 +9,9 @@ namespace vc::playtest {
 // The script of the tour on a screen of width x height pixels, saving DIR/<nn>-<screen>.png.
 std::string TourScript(const std::string& dir, int width, int height);
 
+// House advert settings that fill every unit, and the short tour of the formats that they bring out:
+// DIR/a<n>-<format>.png.
+extern const char* const kAllAdvertsFilled;
+std::string AdvertTourScript(const std::string& dir);
+
 }  // namespace vc::playtest

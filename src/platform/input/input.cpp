@@ -41,11 +41,12 @@ Vec2 Input::mousePosition() { return sys().mouse; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && sys().buttonDown[b]; }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && sys().button[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && sys().buttonUp[b]; }
-bool Input::GetKeyDown(Key k) { return sys().keyDown[static_cast<int>(k)]; }
-bool Input::GetKey(Key k) { return sys().key[static_cast<int>(k)]; }
-bool Input::GetKeyUp(Key k) { return sys().keyUp[static_cast<int>(k)]; }
+bool Input::GetKeyDown(Key k) { return !sys().keysHeld && sys().keyDown[static_cast<int>(k)]; }
+bool Input::GetKey(Key k) { return !sys().keysHeld && sys().key[static_cast<int>(k)]; }
+bool Input::GetKeyUp(Key k) { return !sys().keysHeld && sys().keyUp[static_cast<int>(k)]; }
 bool Input::anyKeyDown() {
   auto& s = sys();
+  if (s.keysHeld) return s.buttonDown[0];
   return std::any_of(std::begin(s.keyDown), std::end(s.keyDown), [](bool b) { return b; }) || s.buttonDown[0];
 }
 

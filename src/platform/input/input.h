@@ -128,6 +128,8 @@ class InputSystem : public EngineSystem {
   bool key[static_cast<int>(Key::count)] = {};
   bool keyDown[static_cast<int>(Key::count)] = {};
   bool keyUp[static_cast<int>(Key::count)] = {};
+  // While set, Input reads every key as up: an overlay that holds the input reads these arrays itself.
+  bool keysHeld = false;
 
  private:
   enum class Kind { down, move, up, hover, keyDown, keyUp };

@@ -38,4 +38,8 @@ class FolderLock {
 std::string SetAside(const std::string& path, const std::string& stamp, std::string& error,
                      std::initializer_list<const char*> companions = {});
 
+// Writes `text` to `path` through a temporary file in the same folder that is synced and renamed over it,
+// so that a crash leaves the old file or the new one, never half of either. False, with `error`, on failure.
+bool ReplaceFile(const std::string& path, const std::string& text, std::string& error);
+
 }  // namespace vc
