@@ -1,0 +1,23 @@
+#pragma once
+// What the cameras hand on to the replays and the reviews: the replay camera's own moves, the hot-spot
+// view of the edge review, and the edge itself. The reviews implement it; the scene hands it to
+// CameraDirector::reviews. Without it no edge is made and no replay camera moves.
+
+namespace vc {
+
+class MatchReviews {
+ public:
+  virtual ~MatchReviews() = default;
+  // Every frame, after the delivery's own work.
+  virtual void ReplayCameraMovement() = 0;
+  virtual void CheckForHotspotPosition() = 0;
+  // Whether this ball may take an edge; and, once it has, the on-field decision on it: true when a side
+  // may review it (the edge cut-scene is then prepared).
+  virtual bool CanProduceEdge() = 0;
+  virtual bool OfferEdgeReview() = 0;
+  // In a replay, from the spot's fixing on: the replay camera follows the ball, its follow script on
+  // when `script`.
+  virtual void ReplayFollowBall(bool script) = 0;
+};
+
+}  // namespace vc
