@@ -9,6 +9,8 @@
 #include "platform/render/camera.h"
 #include "platform/tween/table_tween.h"
 #include "presentation/edge_review.h"
+#include "presentation/lbw_review.h"
+#include "presentation/replay_follow.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -40,11 +42,25 @@ void MoveSmoothly(GameObject& object, Vec3 to, float time, float delay) {
 
 std::string_view ReplayCameraStateText(ReplayCameraState state) { return kStateTexts[static_cast<int>(state)]; }
 
-void Replays::Awake() {
+void Replays::Awake() { FindCameras(); }
+
+// The cameras may be set up after this object: a replay looks again for what it has not found.
+void Replays::FindCameras() {
   Scene& scene = gameObject().scene();
-  if (GameObject* o = scene.Find("replayController")) replayController = &o->transform();
-  if (GameObject* o = scene.Find("replayCamera")) replayCamera = o->GetComponent<Camera>();
-  if (!replayController || !replayCamera) Log::Warn("replays: the scene has no replayController or replayCamera");
+  if (GameObject* o = scene.Find("replayController"); o && !replayController) replayController = &o->transform();
+  if (GameObject* o = scene.Find("replayCamera"); o && !replayCamera) replayCamera = o->GetComponent<Camera>();
+  if (replayCamera && !replayCameraScript) {
+    replayCameraScript = replayCamera->gameObject().GetComponent<ReplaySmoothFollow>();
+    if (replayCameraScript && replayController) replayCameraScript->target = replayController;
+  }
+}
+
+Replays* InstallReviews(Scene& scene) {
+  GameObject* o = scene.CreateObject("reviews");
+  auto* replays = o->AddComponent<Replays>();
+  o->AddComponent<LbwReview>();
+  o->AddComponent<EdgeReview>();
+  return replays;
 }
 
 MatchController* Replays::Engine() const { return MatchController::instance(); }
@@ -57,6 +73,9 @@ void Replays::EnableCamera(const char* name, bool on) const {
 void Replays::ShowReplay() {
   MatchController* mc = Engine();
   if (!mc) return;
+  FindCameras();
+  if (!replayController || !replayCamera) Log::Warn("replays: the scene has no replayController or replayCamera");
+  if (replayCameraScript) replayCameraScript->distance = 10;
   if (GameController::reviewReplay) return ReviewReplay();
   mc->replayMode = true;
   mc->ResetAll();
@@ -134,7 +153,26 @@ void Replays::BowledSlowDown() {
   if (replayCameraScript) replayCameraScript->SetEnabled(false);
 }
 
+void Replays::CheckForHotspotPosition() {
+  if (EdgeReview* edge = EdgeReview::instance()) edge->CheckForHotspotPosition();
+}
+
+bool Replays::CanProduceEdge() {
+  EdgeReview* edge = EdgeReview::instance();
+  return edge && edge->CanProduceEdge();
+}
+
+bool Replays::OfferEdgeReview() {
+  EdgeReview* edge = EdgeReview::instance();
+  return edge && edge->OfferEdgeReview();
+}
+
 void Replays::ReplayCameraMovement() {
+  MoveReplayCamera();
+  if (LbwReview* lbw = LbwReview::instance()) lbw->TrackBall();
+}
+
+void Replays::MoveReplayCamera() {
   MatchController* mc = Engine();
   if (!mc || !mc->replayMode || !replayCamera || !replayController) return;
   Transform& camera = replayCamera->transform();

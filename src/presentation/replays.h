@@ -5,41 +5,49 @@
 // replay camera (its opening moves along the run-up, then riding on the ball), ends replays and skips
 // them; a skip hands the ball back to the fielding crew, which settles what its replay would have.
 //
-// One object in the match scene, reached through instance(). It finds the replay camera, its target and
-// the other match cameras by name at creation; a missing one is logged and skipped. Every operation is
-// safe without a running replay.
+// One object in the match scene, reached through instance(), beside the leg-before and edge reviews; it
+// is the reviews' side of the cameras' MatchReviews and hands each call on. It finds the replay camera,
+// its target and the other match cameras by name; a missing one is logged and skipped. Every operation
+// is safe without a running replay.
 
 #include <string_view>
 
 #include "platform/core/routine.h"
 #include "platform/core/singleton.h"
+#include "presentation/match_reviews.h"
 
 namespace vc {
 
 class Camera;
 class MatchController;
+class ReplaySmoothFollow;
+class Scene;
 
 // What the replay camera does each frame; the texts are the engine's own.
 enum class ReplayCameraState { LookAt, Follow, BowledSlowDown, StumpingLookAt };
 std::string_view ReplayCameraStateText(ReplayCameraState state);
 
-class Replays : public GenericSingleton<Replays> {
+class Replays : public GenericSingleton<Replays>, public MatchReviews {
  public:
   ReplayCameraState replayActionStatus = ReplayCameraState::LookAt;
   Camera* replayCamera = nullptr;
   Transform* replayController = nullptr;  // the camera's target: along the run-up, then on the ball
-  // The replay camera's follow script, switched on and off by the replay.
-  Component* replayCameraScript = nullptr;
+  // The replay camera's follow script, switched on and off by the replay; it follows the target.
+  ReplaySmoothFollow* replayCameraScript = nullptr;
   float replayCameraRotationAngleInBoundary = 5;  // degrees a second, while the ball lies on the rope
 
   void ShowReplay();
   void ReviewReplay();
   void ActivateReplayCamera();
   void ReplayLookAtBowler();
-  // Every frame of a replay.
-  void ReplayCameraMovement();
+  // Every frame: the replay camera, and the ball tracking of a leg-before review.
+  void ReplayCameraMovement() override;
+  // Every frame: the edge review's cut-scene.
+  void CheckForHotspotPosition() override;
+  bool CanProduceEdge() override;
+  bool OfferEdgeReview() override;
   // From the spot's fixing on, the camera rides on the ball; its follow script runs when `script`.
-  void ReplayFollowBall(bool script);
+  void ReplayFollowBall(bool script) override;
   void BowledSlowDown();
   void HideReplay();
   void SkipReplay();
@@ -53,9 +61,14 @@ class Replays : public GenericSingleton<Replays> {
 
  private:
   MatchController* Engine() const;
+  void FindCameras();
+  void MoveReplayCamera();
   void EnableCamera(const char* name, bool on) const;
   void StopTweensOnActors() const;
   void PutBallBack() const;
 };
+
+// The replays and both reviews on one object of `scene`; the scene hands the result to the cameras.
+Replays* InstallReviews(Scene& scene);
 
 }  // namespace vc

@@ -33,10 +33,9 @@ struct ReviewStage : EngineTest {
     scene.CreateObject("replayCamera", &target->transform())->AddComponent<Camera>();
     for (const char* clip : {"DRS_Out", "DRS_NotOut", "DRS_SorryOut", "DRS_SorryNotOut", "Out2_New", "NotOut"})
       mc().mainUmpire.animation->AddClip(std::make_shared<Clip>(clip, 2.0f));
-    GameObject* reviews = scene.CreateObject("reviews");
-    replays = reviews->AddComponent<Replays>();
-    lbw = reviews->AddComponent<LbwReview>();
-    edge = reviews->AddComponent<EdgeReview>();
+    replays = InstallReviews(scene);
+    lbw = LbwReview::instance();
+    edge = EdgeReview::instance();
     links.hook = [this](const std::string& call) { Forward(call); };
     GameController::TeamList.resize(2);
     for (int i = 0; i < 2; ++i) {
@@ -55,9 +54,8 @@ struct ReviewStage : EngineTest {
   void Forward(const std::string& call) {
     if (call == "ReplayCameraMovement") {
       replays->ReplayCameraMovement();
-      lbw->TrackBall();
     } else if (call == "CheckForHotspotPosition") {
-      edge->CheckForHotspotPosition();
+      replays->CheckForHotspotPosition();
     } else if (call == "ReplayFollowBall") {
       replays->ReplayFollowBall(true);
     } else if (call == "AnimationCompleted" && GameController::reviewReplay) {
