@@ -9,7 +9,9 @@
 #include "platform/render/camera.h"
 #include "platform/tween/table_tween.h"
 #include "presentation/edge_review.h"
+#include "presentation/edge_review_screen.h"
 #include "presentation/lbw_review.h"
+#include "presentation/lbw_review_screen.h"
 #include "presentation/replay_follow.h"
 #include "state/game_controller.h"
 
@@ -60,6 +62,8 @@ Replays* InstallReviews(Scene& scene) {
   auto* replays = o->AddComponent<Replays>();
   o->AddComponent<LbwReview>();
   o->AddComponent<EdgeReview>();
+  o->AddComponent<LbwReviewScreen>();
+  o->AddComponent<EdgeReviewScreen>();
   return replays;
 }
 
