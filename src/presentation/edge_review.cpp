@@ -106,7 +106,8 @@ bool EdgeReview::OfferEdgeReview() {
   return who != EdgeReviewer::None;
 }
 
-// The cut-scene cameras stand on the striker's off side: a left-hander's mirror a right-hander's.
+// The cut-scene camera stands on the striker's off side, facing the blade: a left-hander's mirrors a
+// right-hander's, and so do the ball's offsets at the bat.
 void EdgeReview::PlaceUltraEdgeCam(const MatchController& mc) {
   const float sign = mc.currentBatsmanHand == "left" ? -1.0f : 1.0f;
   safeDistance = sign * std::abs(safeDistance);
@@ -114,10 +115,8 @@ void EdgeReview::PlaceUltraEdgeCam(const MatchController& mc) {
   deviation = sign * std::abs(deviation);
   GameObject* rig = gameObject().scene().Find("UltraEdgeCam");
   if (!rig) return;
-  Transform& t = rig->transform();
-  const Vec3 p = t.position();
-  t.SetPosition({sign * std::abs(p.x), p.y, p.z});
-  t.LookAt({0.3f * sign, 0.8f, p.z});
+  rig->transform().SetPosition({-2.2f * sign, 1.0f, 8.4f});
+  rig->transform().LookAt({0, 0.6f, 8.9f});
 }
 
 bool EdgeReview::EdgeReviewOpen() const {
@@ -309,12 +308,7 @@ void EdgeReview::StopCutSceneRecorder() {
 
 void EdgeReview::ShowUmpireAnim() {
   MatchController* mc = Engine();
-  if (GameObject* o = gameObject().scene().Find("umpireCamera")) {
-    const Vec3 at = mc->mainUmpireInitPosition;
-    o->transform().SetPosition({at.x, 2, at.z + 3});
-    o->transform().SetEulerAngles({5.0f + Random::Range(0, 5), 180, 0});
-    if (auto* camera = o->GetComponent<Camera>()) camera->SetEnabled(true);
-  }
+  ShowUmpireCloseUp(gameObject().scene(), *mc);
   const EdgeVerdict v = EdgeReviewVerdict(UmpireInitialDecision == "out", isEdged);
   if (isEdged) {
     if (mc->fielding) mc->fielding->makeFieldersToCelebrate(-1);

@@ -37,6 +37,15 @@ bool HasReview(int index) {
   return team && team->noofDRSLeft > 0;
 }
 
+void ShowUmpireCloseUp(Scene& scene, const MatchController& mc) {
+  GameObject* o = scene.Find("umpireCamera");
+  if (!o) return;
+  const Vec3 at = mc.mainUmpireInitPosition;
+  o->transform().SetPosition({at.x, 2, at.z + 3});
+  o->transform().SetEulerAngles({5.0f + Random::Range(0, 5), 180, 0});
+  if (auto* camera = o->GetComponent<Camera>()) camera->SetEnabled(true);
+}
+
 Vec4 RowBackground(DrsRowColour colour) {
   switch (colour) {
     case DrsRowColour::Red: return {1, 0, 0, 0.8f};
@@ -240,7 +249,7 @@ void LbwReview::SetDRSTrailRenderer() {
     GameObject* o = gameObject().scene().CreateObject(name, mc->ball.transform);
     auto* trail = o->AddComponent<TrailRenderer>();
     trail->startColor = trail->endColor = colour;
-    trail->startWidth = trail->endWidth = 0.07f;
+    trail->startWidth = trail->endWidth = 0.04f;
     return trail;
   };
   if (!DRSRedTrail) DRSRedTrail = make("DRSRedTrail", kRed);
@@ -416,8 +425,7 @@ void LbwReview::showUmpireAfterDrs() {
     trail->gameObject().SetActive(false);
   }
   impactBall->SetActive(false);
-  if (GameObject* umpire = gameObject().scene().Find("umpireCamera"))
-    if (auto* camera = umpire->GetComponent<Camera>()) camera->SetEnabled(true);
+  ShowUmpireCloseUp(gameObject().scene(), *mc);
   const bool battingSide = drsCalledByBattingTeam == 1;
   const LbwOutcome o = LbwReviewOutcome(battingSide, mc->savedLBW, isOutByDrs, isUmpiresCall);
   if (TeamInfo* team = ReviewTeam(ReviewingTeam()); team && o.costsReview) --team->noofDRSLeft;

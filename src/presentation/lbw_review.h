@@ -25,12 +25,16 @@ namespace vc {
 class Camera;
 class TrailRenderer;
 class MatchController;
+class Scene;
 
 struct TeamInfo;
 
 // The team at `index` of GameController::TeamList, or null; and whether it has a review left.
 TeamInfo* ReviewTeam(int index);
 bool HasReview(int index);
+
+// The main umpire seen from in front, a little above his eyes, for his signal after a review.
+void ShowUmpireCloseUp(Scene& scene, const MatchController& mc);
 
 enum class ReviewOutcome { OutUpheld, NotOutUpheld, OverturnedToOut, OverturnedToNotOut };
 enum class DrsPanelRow { Decision, Pitching, Impact, Wickets, ShotNote };
