@@ -79,6 +79,9 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void AnimationCompleted() override { Note("AnimationCompleted"); }
   void ReplayCompleted() override { Note("ReplayCompleted"); }
   void HideActionText() override { Note("HideActionText"); }
+  void ShowSkipButton(bool show) override { Note(show ? "ShowSkipButton" : "HideSkipButton"); }
+  void BlinkActionReplay() override { Note("BlinkActionReplay"); }
+  void ShowScoreCard(bool hide) override { Note(hide ? "HideScoreCard" : "ShowScoreCard"); }
 
   void InitCamera() override { Note("InitCamera"); }
   void ZoomCameraToBowler() override { Note("ZoomCameraToBowler"); }

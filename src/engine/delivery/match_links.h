@@ -88,6 +88,11 @@ class MatchRules {
   virtual void ReplayCompleted() = 0;
   // The rules' action caption ("Action Replay", "3rd Umpire Replay") hidden.
   virtual void HideActionText() = 0;
+  // The over's ball-track view: its skip button, the caption's blink as its last ball ends, and the
+  // bowling scorecard it hands on to (false shows it).
+  virtual void ShowSkipButton(bool show) = 0;
+  virtual void BlinkActionReplay() = 0;
+  virtual void ShowScoreCard(bool hide) = 0;
 };
 
 // The cameras that the delivery drives, the replay camera and the edge review.
