@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/delivery/match_controller.h"
@@ -13,6 +14,9 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderers.h"
 #include "platform/render/trail.h"
 #include "platform/tween/table_tween.h"
 #include "state/auto_save.h"
@@ -53,6 +57,23 @@ std::optional<Vec4> BallTrackColour(std::string_view kind) {
   if (kind == "six") return Vec4(1, 0, 0, 1);
   if (kind == "wicket") return Vec4(1, 1, 1, 1);
   return std::nullopt;
+}
+
+BallSimulationManager* InstallBallTrack(Scene& scene) {
+  GameObject* holder = scene.CreateObject("simulatedBallHolder");
+  const MaterialPtr white =
+      std::make_shared<Material>("simulatedBall", MaterialKind::unlit, Vec4(0.95f, 0.95f, 0.9f, 1));
+  for (int i = 0; i < 6; ++i) {
+    GameObject* ball = scene.CreateObject("simulatedBall" + IntText(i), &holder->transform());
+    ball->transform().SetPosition({0.91f, 2.2f, -8.8f});
+    ball->AddComponent<MeshRenderer>(MakeSphere(kBallRadius), white);
+    auto* trail = ball->AddComponent<TrailRenderer>();
+    trail->startWidth = trail->endWidth = 0.05f;
+  }
+  GameObject* view = scene.CreateObject("ballSimulationCamera");
+  view->AddComponent<Camera>()->depth = 1;
+  view->AddComponent<BallSimulationCameraScripts>();
+  return view->AddComponent<BallSimulationManager>();
 }
 
 void BallSimulationManager::Awake() {

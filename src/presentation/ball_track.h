@@ -24,6 +24,7 @@
 namespace vc {
 
 class Camera;
+class Scene;
 class TrailRenderer;
 
 // A recorded ball's kind ("dot", "run", "four", "six" or "wicket") as its trail's colour; none for any
@@ -107,5 +108,9 @@ class BallSimulationCameraScripts : public GenericSingleton<BallSimulationCamera
   Routine Cuts(float interval);
   void CutTo(Vec3 position, Vec3 rotation, float delay);
 };
+
+// The view's six balls with their trails, its camera and both scripts, in `scene`; the manager is returned
+// switched off, as the shipped game leaves it.
+BallSimulationManager* InstallBallTrack(Scene& scene);
 
 }  // namespace vc

@@ -13,6 +13,7 @@
 #include "platform/render/image.h"
 #include "platform/render/quality.h"
 #include "playtest/ground.h"
+#include "presentation/ball_track.h"
 #include "presentation/camera_director.h"
 #include "presentation/edge_review.h"
 #include "presentation/lbw_review.h"
@@ -170,6 +171,27 @@ bool PictureReplays(Run& run, BroadcastStage& stage) {
   return ok;
 }
 
+// The over's ball-track view, switched on for the picture: six balls recorded, then flown again.
+bool PictureBallTrack(Run& run) {
+  BallSimulationManager* manager = BallSimulationManager::instance();
+  if (!manager) return false;
+  manager->switchedOn = true;
+  const char* kinds[] = {"dot", "run", "four", "six", "wicket", "dot"};
+  for (int ball = 0; ball < 6; ++ball) {
+    // Aimed at the stumps from either side of the wicket, a little either way.
+    const float straight = ball < 3 ? 87.9f : 92.8f;
+    manager->SetTempData(straight + 0.3f * (ball % 3 - 1), 16.6f, 2.15f, 12.0f + ball, 0, ball % 2 ? 0.8f : -0.8f);
+    manager->SetBallSimulationData(kinds[ball], "fast", ball < 3 ? "left" : "right", "right");
+  }
+  manager->StartBallSimulation();
+  bool ok = run.Shot("18-ball-track-start", 1.0f);
+  ok = ok && run.Shot("19-ball-track-flight", 8.0f);
+  ok = ok && run.Shot("20-ball-track-side", 4.0f);
+  manager->BallSimulationSkipped();
+  manager->switchedOn = false;
+  return ok;
+}
+
 }  // namespace
 
 int RunReviews(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {
@@ -186,6 +208,7 @@ int RunReviews(const std::string& dir, int width, int height, std::ostream& out,
   app.engine().scenes().Register("Stage", [&](Scene& scene) {
     stage = BuildBroadcastStage(scene, art);
     stage.cameras->reviews = InstallReviews(scene);
+    InstallBallTrack(scene);
   });
   app.engine().scenes().Load("Stage");
   app.StepTicks(2);
@@ -196,7 +219,8 @@ int RunReviews(const std::string& dir, int width, int height, std::ostream& out,
   GameController::myTeamIndex = GameController::BattingTeamIndex = 0;
   GameController::opponentTeamIndex = GameController::BowlingTeamIndex = 1;
   Run run(app, stage, dir, err);
-  const bool ok = PictureLbwReview(run, stage) && PictureEdgeReview(run, stage) && PictureReplays(run, stage);
+  const bool ok = PictureLbwReview(run, stage) && PictureEdgeReview(run, stage) && PictureReplays(run, stage) &&
+                  PictureBallTrack(run);
   out << "{\"reviewPictures\": " << (ok ? "true" : "false") << "}\n";
   return ok ? 0 : 1;
 }
