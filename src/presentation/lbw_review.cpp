@@ -113,6 +113,12 @@ void LbwReview::Awake() {
   impactBall->AddComponent<MeshRenderer>(MakeSphere(0.045f),
                                          std::make_shared<Material>("impactBall", MaterialKind::unlit, kBlue));
   impactBall->SetActive(false);
+  // As wide as the pitching row's line, from crease to crease, just above the grass.
+  LBWINlineIndicator = gameObject().scene().CreateObject("LBWINlineIndicator", &transform());
+  LBWINlineIndicator->AddComponent<MeshRenderer>(
+      MakePlane(0.28f, 19.6f),
+      std::make_shared<Material>("inLine", MaterialKind::transparent, Vec4(0.25f, 0.55f, 1, 0.3f)));
+  LBWINlineIndicator->SetActive(false);
 }
 
 MatchController* LbwReview::Engine() const { return MatchController::instance(); }
@@ -233,6 +239,8 @@ void LbwReview::FixAtStump2Crease() {
   if (GameObject* replay = gameObject().scene().Find("replayCamera"))
     if (auto* camera = replay->GetComponent<Camera>()) camera->SetEnabled(false);
   centre_ = mc->groundCenterPoint ? mc->groundCenterPoint->position() : Vec3(0);
+  LBWINlineIndicator->transform().SetPosition(centre_ + Vec3(0, 0.015f, 0));
+  LBWINlineIndicator->SetActive(true);
   SetDRSTrailRenderer();
   Time::SetTimeScale(0.2f);
   DRSCamera->transform().SetPosition({centre_.x, 1.5f, centre_.z - 2});
@@ -403,6 +411,7 @@ void LbwReview::DRSCompleted() {
   GameController::cameraType = 1;
   DRSCamera->SetEnabled(false);
   cameraFixedinStumpCrease_ = allRenderersDisabled_ = cameraMovedtoTopofPitch_ = hitStump_ = false;
+  LBWINlineIndicator->SetActive(false);
   rows[4].shown = false;
   resultsShown = false;
   ShowPlayers(true);

@@ -121,6 +121,7 @@ class LbwReview : public GenericSingleton<LbwReview> {
   Camera* DRSCamera = nullptr;
   TrailRenderer *DRSRedTrail = nullptr, *DRSBlueTrail = nullptr;
   GameObject* impactBall = nullptr;
+  GameObject* LBWINlineIndicator = nullptr;  // the band of the stumps' line down the pitch, during the review
 
   // The umpiring code offers the review here, with the engine's action on Hold.
   void waitForReview();
