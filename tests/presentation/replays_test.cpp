@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
+#include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "review_stage.h"
 
@@ -88,6 +91,31 @@ TEST_F(ReplaysTest, TheReplayedBallFollowsTheLiveOneAndMeetsTheSameThing) {
     EXPECT_TRUE(links.reports.empty()) << c.what;
     EXPECT_EQ(mc().action, MatchAction::Idle) << c.what;
   }
+}
+
+// Many deliveries of every kind, each replayed: VC_SOAK sets how many (60 by default).
+TEST_F(ReplaysTest, EveryReplayStaysOnTheLiveBallsPath) {
+  const char* env = std::getenv("VC_SOAK");
+  const int n = env ? std::atoi(env) : 60;
+  Rng pick(21);
+  float worst = 0;
+  for (int ball = 0; ball < n; ++ball) {
+    GameController::StrikerHand = pick.Range(0, 2) ? "right" : "left";
+    GameController::BowlerHand = pick.Range(0, 4) ? "right" : "left";
+    GameController::BowlerType = pick.Range(0, 4);
+    GameController::BowlingSpeed = pick.Range(2, 10);
+    GameController::BowlingSwing = static_cast<float>(pick.Range(0, 5));
+    const Vec3 spot = Aim(pick.Range(-0.6f, 0.6f), 9.5f, pick.Range(2.0f, 8.0f));
+    BowlAndRecord(spot, pick.Range(0, 2) == 0);
+    if (path.size() < 10) continue;
+    const std::string live = mc().ballStatus;
+    const float drift = ReplayDrift();
+    worst = std::max(worst, drift);
+    EXPECT_LT(drift, 0.05f) << ball;
+    EXPECT_EQ(mc().ballStatus, live) << ball;
+    replays->HideReplay();
+  }
+  std::printf("replayDrift over %d deliveries: %.4f m at most\n", n, worst);
 }
 
 TEST_F(ReplaysTest, ASkipAtAnyMomentEndsTheReplayOnceAndScoresNothing) {
