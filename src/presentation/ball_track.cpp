@@ -202,7 +202,6 @@ void BallSimulationManager::StartBallSimulation() {
     mc->stump1.Play("idle");
     mc->stump2.Play("idle");
   }
-  if (MatchRules* rules = Rules()) rules->ShowSkipButton(true);
   const int recorded = std::min(noOfBallDataSetted, static_cast<int>(balls.size()));
   for (int i = 0; i < recorded; ++i) {
     balls[i].projectileAngle = 270;
@@ -303,10 +302,7 @@ void BallSimulationManager::BallSimulationCompleted() {
   ShowAllBall(false);
   if (auto* camera = BallSimulationCameraScripts::instance()) camera->EnableCamera(false);
   if (wasShowing) Time::SetTimeScale(1);
-  if (MatchRules* rules = Rules()) {
-    rules->ShowSkipButton(false);
-    rules->ShowScoreCard(false);
-  }
+  if (MatchRules* rules = Rules()) rules->ShowScoreCard();
 }
 
 void BallSimulationCameraScripts::Awake() {

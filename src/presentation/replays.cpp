@@ -265,7 +265,6 @@ void Replays::SkipReplay() {
   mc->fielder10.Play("idle");
   mc->bowler.Play("Vexlo_" + mc->currentBowlerType + "Idle");
   HideReplay();
-  if (mc->fielding) mc->fielding->ActionReplaySkipped();
 }
 
 void Replays::SkipStumpingReplay() {
@@ -274,7 +273,6 @@ void Replays::SkipStumpingReplay() {
   SkipReplay();
   mc->flight.horizontalSpeed = 0;
   mc->action = MatchAction::BallBowled;
-  if (mc->fielding) mc->fielding->StumpingReplaySkipped();
 }
 
 void Replays::SkipThirdUmpireRunoutReplay() {
@@ -284,7 +282,6 @@ void Replays::SkipThirdUmpireRunoutReplay() {
   mc->flight.horizontalSpeed = 0;
   mc->action = MatchAction::BallHit;
   mc->fielder10Action = "runOutAppeal";
-  if (mc->fielding) mc->fielding->RunOutReplaySkipped();
 }
 
 Routine Replays::UltraSlowMotion() {

@@ -3,7 +3,8 @@
 // bowls the same delivery again with MatchController::replayMode set, and the delivery reads back every
 // input and draw the live ball saved, so the replayed ball follows the live one. This object drives the
 // replay camera (its opening moves along the run-up, then riding on the ball), ends replays and skips
-// them; a skip hands the ball back to the fielding crew, which settles what its replay would have.
+// them; a third umpire's skip hands the ball back to the umpiring code in flight (action 3 or 4), which
+// then decides it as the replay's end would have.
 //
 // One object in the match scene, reached through instance(), beside the leg-before and edge reviews; it
 // is the reviews' side of the cameras' MatchReviews and hands each call on. It finds the replay camera,

@@ -30,14 +30,55 @@ constexpr int kFrames = 25;
 
 // Clips of the figures, by name and length in frames.
 using Clips = std::vector<std::pair<std::string, int>>;
-const Clips kBatsmanClips = {
-    {"HalvernLite_BatsmanIdle", 50}, {"HalvernLite_BatsmanStanceReady", 20}, {"HalvernLite_BatsmanTapLoop", 30}};
+const Clips kBatsmanClips = {{"HalvernLite_BatsmanIdle", 50},
+                             {"HalvernLite_BatsmanStanceReady", 20},
+                             {"HalvernLite_BatsmanTapLoop", 30},
+                             {"run", 20},
+                             {"reachTheCrease", 20},
+                             {"idle", 50},
+                             {"ReturnToCrease2", 30}};
 const Clips kBowlerClips = {{"HalvernLite_BowlerIdle", 50}, {"Vexlo_fastIdle", 50}};
-const Clips kKeeperClips = {
-    {"HalvernLite_KeeperPreIdle01", 50}, {"getReady", 20}, {"getReadyForSpin", 20}, {"idle", 50}};
-const Clips kUmpireClips = {{"IdleGetReady", 50}, {"Idle", 50}};
-const Clips kRunnerClips = {{"HalvernLite_RunnerIdle", 50}};
-const Clips kIdle = {{"idle", 50}};
+const Clips kKeeperClips = {{"HalvernLite_KeeperPreIdle01", 50},
+                            {"getReady", 20},
+                            {"getReadyForSpin", 20},
+                            {"idle", 50},
+                            {"chestCatch", 25},
+                            {"chestCatchAppeal", 40},
+                            {"spinHipCatch", 25},
+                            {"rightShortCatch", 25},
+                            {"rightSideCatch", 30},
+                            {"rightCatchAppeal", 40},
+                            {"diveRightAppeal", 40},
+                            {"extremeRightJump2", 40},
+                            {"leftShortCatch", 25},
+                            {"leftSideCatch", 30},
+                            {"extremeLeftJump", 40},
+                            {"keeperRun", 20},
+                            {"collectAndStand", 25},
+                            {"collectStumpAppeal", 40},
+                            {"appealFast", 40},
+                            {"appealSpin", 40}};
+const Clips kUmpireClips = {{"IdleGetReady", 50},
+                            {"Idle", 50},
+                            {"Out", 50},
+                            {"Out2_New", 50},
+                            {"NotOut", 50},
+                            {"Crouch_toNotOut_New", 50},
+                            {"3rd Umpire_New", 50},
+                            {"WideBall_New", 50},
+                            {"ByesFour_New", 50},
+                            {"NoBallFreeHit_New", 75},
+                            {"OutNoBallFreeHit_New", 75},
+                            {"UmpireRun_New", 30}};
+const Clips kRunnerClips = {{"HalvernLite_RunnerIdle", 50},
+                            {"BackToCreaseNew", 20},
+                            {"getReadyNew", 20},
+                            {"run", 20},
+                            {"reachTheCrease", 20},
+                            {"idle", 50}};
+const Clips kIdle = {{"idle", 50},           {"run", 20},       {"lowCatch", 25},
+                     {"appeal", 40},         {"lbwAppeal", 40}, {"collectAndStump", 30},
+                     {"collectAndStand", 25}};
 const Clips kFielderClips = {{"idle", 50},
                              {"appeal", 40},
                              {"warmUp1", 30},
@@ -49,9 +90,33 @@ const Clips kFielderClips = {{"idle", 50},
                              {"HalvernLite_FielderIdle02", 50},
                              {"HalvernLite_FielderIdle03", 50},
                              {"HalvernLite_FielderIdle04", 50},
-                             {"HalvernLite_FielderIdle05", 50}};
-const Clips kStumpClips = {{"idle", 50},         {"fastOffStump", 25}, {"fastLegStump", 25}, {"fastMidStump", 25},
-                           {"spinOffStump", 25}, {"spinLegStump", 25}, {"spinMidStump", 25}, {"allThreeStumps", 25}};
+                             {"HalvernLite_FielderIdle05", 50},
+                             {"run", 20},
+                             {"runComplete", 60},
+                             {"lowCatch", 25},
+                             {"hipCatch", 25},
+                             {"sideCatch", 25},
+                             {"highCatch", 25},
+                             {"chestCatch", 25},
+                             {"runAndFieldForward", 30},
+                             {"throw", 30},
+                             {"diveStraight", 30},
+                             {"walk", 30},
+                             {"celebration", 30},
+                             {"celebration2", 30},
+                             {"celebrationRun", 40}};
+const Clips kStumpClips = {{"idle", 50},
+                           {"fastOffStump", 25},
+                           {"fastLegStump", 25},
+                           {"fastMidStump", 25},
+                           {"spinOffStump", 25},
+                           {"spinLegStump", 25},
+                           {"spinMidStump", 25},
+                           {"allThreeStumps", 25},
+                           {"legSideStumping", 25},
+                           {"offSideStumping", 25},
+                           {"fielderRunoutIn", 25},
+                           {"fielderRunoutAway", 25}};
 
 // The run-up clips with their events at the frames the engine counts on: the zoom, the spot's freeze and
 // the release (raised twice on its frame, which switches the ball's trail on), 40 frames and more before

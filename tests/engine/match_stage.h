@@ -49,9 +49,6 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void cancelRunningBetweenWicket() override { Note("cancelRunningBetweenWicket"); }
   void ClearActiveFielders() override { Note("ClearActiveFielders"); }
   void NoteHitAngle(float) override { Note("NoteHitAngle"); }
-  void ActionReplaySkipped() override { Note("ActionReplaySkipped"); }
-  void StumpingReplaySkipped() override { Note("StumpingReplaySkipped"); }
-  void RunOutReplaySkipped() override { Note("RunOutReplaySkipped"); }
 
   void ShowBowlingInterface(bool) override { Note("ShowBowlingInterface"); }
   void SetCanPauseGame(bool) override { Note("SetCanPauseGame"); }
@@ -75,13 +72,14 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void ShowSixMeters(bool, std::string_view text) override { Note("ShowSixMeters " + std::string(text)); }
   bool IntroPlaying() const override { return introPlaying; }
   void UpdateCurrentBall(const BallReport& report) override;
+  void ShowDecisionBoard(int image) override { Note("ShowDecisionBoard " + std::to_string(image)); }
+  void InitAnimation(int banner) override { Note("InitAnimation " + std::to_string(banner)); }
   std::vector<BallReport> reports;
   void AnimationCompleted() override { Note("AnimationCompleted"); }
   void ReplayCompleted() override { Note("ReplayCompleted"); }
   void HideActionText() override { Note("HideActionText"); }
-  void ShowSkipButton(bool show) override { Note(show ? "ShowSkipButton" : "HideSkipButton"); }
   void BlinkActionReplay() override { Note("BlinkActionReplay"); }
-  void ShowScoreCard(bool hide) override { Note(hide ? "HideScoreCard" : "ShowScoreCard"); }
+  void ShowScoreCard() override { Note("ShowScoreCard"); }
 
   void InitCamera() override { Note("InitCamera"); }
   void ZoomCameraToBowler() override { Note("ZoomCameraToBowler"); }

@@ -51,7 +51,7 @@ TEST_F(BallTrackTest, SwitchedOffOnlyTheSkipRunsAndItOpensTheScorecard) {
   EXPECT_FALSE(manager->CanShowBallSimulation());
   manager->BallSimulationSkipped();
   EXPECT_EQ(links.Count("ShowScoreCard"), 1);
-  EXPECT_EQ(links.Count("HideSkipButton"), 1);
+  EXPECT_FALSE(manager->showingBallSimulation);  // the rules take the skip button away with it
   EXPECT_FALSE(camera->ballSimulationCamera->enabled());
   EXPECT_FALSE(manager->balls[0].ball->gameObject().activeSelf());
 }
@@ -66,7 +66,7 @@ TEST_F(BallTrackTest, AnOverIsRecordedThenFlownBallByBallToTheStumps) {
   EXPECT_EQ(Time::timeScale(), 0.7f);
   EXPECT_EQ(AutoSave::noOfBallDataSetted, "0");
   EXPECT_TRUE(AutoSave::simulatedBallAngle.empty());
-  EXPECT_EQ(links.Count("ShowSkipButton"), 1);
+  EXPECT_TRUE(manager->showingBallSimulation);  // the rules show their skip button while it is
   EXPECT_EQ(manager->balls[2].trail->startColor, Vec4(1, 0, 1, 1));
   EXPECT_FLOAT_EQ(manager->balls[0].ball->position().x, -0.7f);  // from the left side, right arm
   EXPECT_FLOAT_EQ(manager->balls[3].ball->position().x, 0.91f);

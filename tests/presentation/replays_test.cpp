@@ -131,7 +131,6 @@ TEST_F(ReplaysTest, ASkipAtAnyMomentEndsTheReplayOnceAndScoresNothing) {
     EXPECT_EQ(Time::timeScale(), 1) << at;
     EXPECT_EQ(mc().ball.transform->position(), mc().ballInitPosition) << at;
     for (int i = 0; i < 120; ++i) engine.Tick();
-    EXPECT_EQ(links.Count("ActionReplaySkipped"), 1) << at;
     EXPECT_EQ(links.Count("ReplayCompleted"), 1) << at;
     EXPECT_TRUE(links.reports.empty()) << at;
   }
@@ -144,8 +143,7 @@ TEST_F(ReplaysTest, AReviewReplayCannotBeSkipped) {
   replays->SkipReplay();
   replays->SkipStumpingReplay();
   EXPECT_TRUE(mc().replayMode);
-  EXPECT_EQ(links.Count("ActionReplaySkipped"), 0);
-  EXPECT_EQ(links.Count("StumpingReplaySkipped"), 0);
+  EXPECT_EQ(links.Count("ReplayCompleted"), 0);
 }
 
 TEST_F(ReplaysTest, TheThirdUmpireSkipsHandTheBallBackWithItsVerdict) {
@@ -155,7 +153,6 @@ TEST_F(ReplaysTest, TheThirdUmpireSkipsHandTheBallBackWithItsVerdict) {
   EXPECT_EQ(replays->replayActionStatus, ReplayCameraState::StumpingLookAt);
   replays->SkipStumpingReplay();
   EXPECT_EQ(mc().action, MatchAction::BallBowled);
-  EXPECT_EQ(links.Count("StumpingReplaySkipped"), 1);
 
   GameController::stumpingAttempted = false;
   replays->ShowReplay();
@@ -164,7 +161,6 @@ TEST_F(ReplaysTest, TheThirdUmpireSkipsHandTheBallBackWithItsVerdict) {
   EXPECT_EQ(mc().action, MatchAction::BallHit);
   EXPECT_EQ(mc().fielder10Action, "runOutAppeal");
   EXPECT_EQ(mc().flight.horizontalSpeed, 0);
-  EXPECT_EQ(links.Count("RunOutReplaySkipped"), 1);
   EXPECT_EQ(links.Count("ReplayCompleted"), 2);
 }
 

@@ -41,12 +41,6 @@ class FieldingCrew {
   virtual void ClearActiveFielders() = 0;
   // The direction of the last hit, for the computer's next field.
   virtual void NoteHitAngle(float angle) = 0;
-  // A skipped replay hands the ball back to the crew. After an action replay the runs kept for after it,
-  // and an over-step no-ball's report waiting on it, are posted; after the third umpire's replays the
-  // saved verdict goes to the decision board (stumping) or the pending screen (run-out).
-  virtual void ActionReplaySkipped() = 0;
-  virtual void StumpingReplaySkipped() = 0;
-  virtual void RunOutReplaySkipped() = 0;
 };
 
 // The match rules object and its in-match screens.
@@ -82,17 +76,20 @@ class MatchRules {
   virtual bool IntroPlaying() const = 0;
   // Scores the one result of a delivery.
   virtual void UpdateCurrentBall(const BallReport& report) = 0;
+  // The big screen shows a third umpire's picture (a DecisionBoardImage number).
+  virtual void ShowDecisionBoard(int image) = 0;
+  // The four (0) or six (1) banner of a boundary hit off a front-foot no-ball.
+  virtual void InitAnimation(int banner) = 0;
   // A banner's or a taken review's follow-up; a review replay starts from here.
   virtual void AnimationCompleted() = 0;
   // Every replay's end; the rules act on it only while a replay shows.
   virtual void ReplayCompleted() = 0;
   // The rules' action caption ("Action Replay", "3rd Umpire Replay") hidden.
   virtual void HideActionText() = 0;
-  // The over's ball-track view: its skip button, the caption's blink as its last ball ends, and the
-  // bowling scorecard it hands on to (false shows it).
-  virtual void ShowSkipButton(bool show) = 0;
+  // The over's ball-track view: the caption blinks as its last ball ends, and its close lets the over
+  // go on as the bowling scorecard's continue does.
   virtual void BlinkActionReplay() = 0;
-  virtual void ShowScoreCard(bool hide) = 0;
+  virtual void ShowScoreCard() = 0;
 };
 
 // The cameras that the delivery drives, the replay camera and the edge review.
