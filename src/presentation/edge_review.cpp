@@ -96,6 +96,7 @@ bool EdgeReview::OfferEdgeReview() {
   if (!mc) return false;
   UmpireInitialDecision = Random::Range(1, 101) <= umpireChance ? "out" : "notout";
   isEdged = Random::Range(1, 101) <= edgeChance;
+  mc->umpireGivesEdgeOut = UmpireInitialDecision == "out";
   mc->umpireAnimationPlayed = false;
   const EdgeReviewer who =
       WhoMayReviewEdge(mc->bowlingBy == "user", UmpireInitialDecision == "out", HasReview(GameController::myTeamIndex),

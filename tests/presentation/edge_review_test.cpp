@@ -79,6 +79,7 @@ struct EdgeReviewTest : ReviewStage {
     edge->edgeChance = edged ? 100 : 0;
     mc().UltraEdgeCutscenePlaying = edge->OfferEdgeReview();
     ASSERT_TRUE(mc().UltraEdgeCutscenePlaying);
+    EXPECT_EQ(mc().umpireGivesEdgeOut, givenOut);  // the keeper's code signals this decision
     mc().umpireAnimationPlayed = true;
     ASSERT_TRUE(edge->EdgeReviewOpen());
     BallReport parked = DotBall();

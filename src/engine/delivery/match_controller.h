@@ -172,7 +172,9 @@ class MatchController : public GenericSingleton<MatchController> {
   bool AIHitInGap = true;
   float AIBallAngle = 0;
   bool slipShot = false, ballToFineLeg = false, saveEdgeCatch = false, UltraEdgeCutscenePlaying = false;
-  bool umpireAnimationPlayed = false;  // the umpire's signal on an edge to the keeper has played
+  // An edge to the keeper that a side may review: the umpire's decision on it, drawn with the edge, and
+  // whether his signal has played (the keeper held it).
+  bool umpireGivesEdgeOut = false, umpireAnimationPlayed = false;
   float ballTimingFirstBounceDistance = 0, nextPitchDistance = 0, ballConnectedTiming = 0, animval = 0;
   std::string postBattingWicketKeeperDirection;  // "offSide", "straight" or "legSide"
   std::string wicketKeeperStatus;
