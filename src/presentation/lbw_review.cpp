@@ -127,6 +127,16 @@ int LbwReview::ReviewingTeam() const {
   return drsCalledByBattingTeam == 1 ? GameController::BattingTeamIndex : GameController::BowlingTeamIndex;
 }
 
+bool LbwReview::OfferReview() {
+  MatchController* mc = Engine();
+  const int mode = ModeNumber(GameController::PlayModeSelected);
+  if (!mc || !enable || DRSreplay || mode == 4 || mode == 5 || mode == 6) return false;
+  canShowDRS = true;
+  mc->action = MatchAction::Hold;
+  waitForReview();
+  return mc->action == MatchAction::Hold;
+}
+
 void LbwReview::waitForReview() {
   MatchController* mc = Engine();
   if (!mc) return;

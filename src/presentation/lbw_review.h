@@ -123,7 +123,11 @@ class LbwReview : public GenericSingleton<LbwReview> {
   GameObject* impactBall = nullptr;
   GameObject* LBWINlineIndicator = nullptr;  // the band of the stumps' line down the pitch, during the review
 
-  // The umpiring code offers the review here, with the engine's action on Hold.
+  // The umpire's decision on a ball that is neither a no-ball nor a free hit: unless the feature is off, a
+  // tracking replay runs or the mode has no reviews, the engine holds and the review is offered; true
+  // when it is.
+  bool OfferReview();
+  // Who may review, and the offer; with the engine's action on Hold.
   void waitForReview();
   void ShowMe();
   void DelayShowMe();

@@ -171,6 +171,11 @@ bool Replays::OfferEdgeReview() {
   return edge && edge->OfferEdgeReview();
 }
 
+bool Replays::OfferLbwReview() {
+  LbwReview* lbw = LbwReview::instance();
+  return lbw && lbw->OfferReview();
+}
+
 void Replays::ReplayCameraMovement() {
   MoveReplayCamera();
   if (LbwReview* lbw = LbwReview::instance()) lbw->TrackBall();

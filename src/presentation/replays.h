@@ -47,6 +47,7 @@ class Replays : public GenericSingleton<Replays>, public MatchReviews {
   void CheckForHotspotPosition() override;
   bool CanProduceEdge() override;
   bool OfferEdgeReview() override;
+  bool OfferLbwReview() override;
   // From the spot's fixing on, the camera rides on the ball; its follow script runs when `script`.
   void ReplayFollowBall(bool script) override;
   void BowledSlowDown();

@@ -96,6 +96,7 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void SetBallFirstBounce(float) override { Note("SetBallFirstBounce"); }
   bool CanProduceEdge() override { return canEdge; }
   bool OfferEdgeReview() override { return false; }
+  bool OfferLbwReview() override { return false; }
   bool canEdge = false;
   void ResetForBall() override { Note("ResetForBall"); }
 };

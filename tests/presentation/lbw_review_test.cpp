@@ -108,11 +108,10 @@ struct LbwReviewTest : ReviewStage {
     BowlOntoPads(userBats, hand);
     ASSERT_EQ(mc().ballStatus, "onPads");
     mc().savedLBW = mc().umpireOriginalDecision = givenOut;
-    mc().action = MatchAction::Hold;
-    lbw->canShowDRS = true;
     links.Clear();
-    lbw->waitForReview();
+    offered = lbw->OfferReview();
   }
+  bool offered = false;
 };
 
 // The outcome of a finished review, by who reviewed and what the tracking said.
@@ -159,6 +158,8 @@ TEST_F(LbwReviewTest, TheUserAnswersTheOfferOrLetsItRunOut) {
         GameController::TeamList[0].noofDRSLeft = GameController::TeamList[1].noofDRSLeft = 2;
         links.reports.clear();
         GivenOnThePads(userBats, userBats, hand);  // given out against the user's batsman, not out to his bowling
+        ASSERT_TRUE(offered) << what;
+        EXPECT_EQ(mc().action, MatchAction::Hold) << what;
         TickUntil([&] { return lbw->panel.shown; }, 2.1f);
         ASSERT_TRUE(lbw->panel.shown) << what;
         EXPECT_TRUE(lbw->panel.userButtons) << what;
@@ -193,9 +194,8 @@ TEST_F(LbwReviewTest, TheComputerSaysItWillReviewAtThreeSecondsAndDoesAtFive) {
     BowlOntoPads(false, hand, 0.3f);  // pitched wide of the stumps: the computer is keen to review
     mc().savedLBW = mc().umpireOriginalDecision = true;
     mc().ballHeightAtStump = 0.8f;  // over the stumps: once it thinks of it, it reviews for certain
-    mc().action = MatchAction::Hold;
     Random::Play().Seed(5);
-    lbw->waitForReview();
+    ASSERT_TRUE(lbw->OfferReview()) << hand;
     TickUntil([&] { return lbw->panel.shown; }, 2.1f);
     EXPECT_FALSE(lbw->panel.userButtons) << hand;
     EXPECT_EQ(lbw->panel.teamText, "Kestrel Isles") << hand;
@@ -208,12 +208,22 @@ TEST_F(LbwReviewTest, TheComputerSaysItWillReviewAtThreeSecondsAndDoesAtFive) {
   }
 }
 
-TEST_F(LbwReviewTest, ATeamWithoutReviewsIsNeverOffered) {
+TEST_F(LbwReviewTest, ATeamWithoutReviewsTheChaseLevelsAndASwitchedOffFeatureOfferNone) {
   GameController::TeamList[0].noofDRSLeft = 0;
   GivenOnThePads(true, true, "right");
+  EXPECT_FALSE(offered);
   EXPECT_EQ(mc().action, MatchAction::BallBowled);
   TickUntil([] { return false; }, 3);
   EXPECT_FALSE(lbw->panel.shown);
+  GameController::TeamList[0].noofDRSLeft = 2;
+  GameController::PlayModeSelected = PlayMode::SuperOver;
+  EXPECT_FALSE(lbw->OfferReview());
+  GameController::PlayModeSelected = PlayMode::QuickPlay;
+  lbw->enable = false;
+  EXPECT_FALSE(lbw->OfferReview());
+  lbw->enable = true;
+  EXPECT_TRUE(lbw->OfferReview());
+  EXPECT_EQ(mc().action, MatchAction::Hold);
 }
 
 TEST_F(LbwReviewTest, TheTrackedBallFliesThroughThePadsToTheStumps) {

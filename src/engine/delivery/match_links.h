@@ -114,6 +114,10 @@ class MatchCameras {
   // side may review it, and the edge cut-scene is then prepared.
   virtual bool CanProduceEdge() = 0;
   virtual bool OfferEdgeReview() = 0;
+  // The umpire has signalled an lbw decision that a side may review: true when a review is under way, the
+  // engine holding meanwhile; the review scores the ball itself, or, declined, hands it back in flight
+  // (action 3) for the decision to stand.
+  virtual bool OfferLbwReview() = 0;
   // In a replay, the replay camera follows the ball from here; its follow script runs when `script`.
   virtual void ReplayFollowBall(bool script) = 0;
   // Back to the start of a ball: follow and side cameras reset, preview and umpire cameras off.
