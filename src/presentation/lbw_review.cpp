@@ -130,7 +130,8 @@ int LbwReview::ReviewingTeam() const {
 bool LbwReview::OfferReview() {
   MatchController* mc = Engine();
   const int mode = ModeNumber(GameController::PlayModeSelected);
-  if (!mc || !enable || DRSreplay || mode == 4 || mode == 5 || mode == 6) return false;
+  // A replayed decision was offered when it was live.
+  if (!mc || mc->replayMode || !enable || DRSreplay || mode == 4 || mode == 5 || mode == 6) return false;
   canShowDRS = true;
   mc->action = MatchAction::Hold;
   waitForReview();

@@ -208,7 +208,7 @@ TEST_F(LbwReviewTest, TheComputerSaysItWillReviewAtThreeSecondsAndDoesAtFive) {
   }
 }
 
-TEST_F(LbwReviewTest, ATeamWithoutReviewsTheChaseLevelsAndASwitchedOffFeatureOfferNone) {
+TEST_F(LbwReviewTest, NoReviewIsOfferedWithoutReviewsInTheChaseLevelsInAReplayOrSwitchedOff) {
   GameController::TeamList[0].noofDRSLeft = 0;
   GivenOnThePads(true, true, "right");
   EXPECT_FALSE(offered);
@@ -222,6 +222,9 @@ TEST_F(LbwReviewTest, ATeamWithoutReviewsTheChaseLevelsAndASwitchedOffFeatureOff
   lbw->enable = false;
   EXPECT_FALSE(lbw->OfferReview());
   lbw->enable = true;
+  mc().replayMode = true;
+  EXPECT_FALSE(lbw->OfferReview());
+  mc().replayMode = false;
   EXPECT_TRUE(lbw->OfferReview());
   EXPECT_EQ(mc().action, MatchAction::Hold);
 }
