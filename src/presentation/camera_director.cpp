@@ -78,7 +78,9 @@ void CameraDirector::FindCameras() {
   previewCamera = CameraNamed(s, "previewCamera");
 }
 
+// A missing camera leaves the main one on: never a frame without a picture.
 void CameraDirector::Only(Camera* live) {
+  if (!live) live = mainCamera;
   for (Camera* c : {mainCamera, rightSideCamera, leftSideCamera, umpireCamera, introCamera, replayCamera,
                     rightSideBoundaryCamera, leftSideBoundaryCamera, ultraMotionCamera, closeUpCamera, previewCamera})
     Enable(c, c == live);
@@ -232,7 +234,11 @@ void CameraDirector::ResetForBall() {
     follow->canMove = false;
   }
   resetUltraMotionVariables();
-  if (FieldPlayers* players = FieldPlayers::instance()) players->UpdatePlayersJerseyNumbers();
+  // Every fielder shown again (the celebration and the umpire's view hide some), in his shirt.
+  if (FieldPlayers* players = FieldPlayers::instance()) {
+    players->distanceBetweenUmpireAndFielder(true);
+    players->UpdatePlayersJerseyNumbers();
+  }
   ShowPreviewCamera(false);
   Enable(umpireCamera, false);
 }

@@ -70,7 +70,7 @@ class CameraDirector : public GenericSingleton<CameraDirector>, public MatchCame
   void resetUltraMotionVariables();
   // The field map's camera and panel.
   void ShowPreviewCamera(bool show);
-  // Switches every match camera off but `live`, which goes on; none keeps the present ones.
+  // Switches every match camera off but `live`, which goes on (the main camera when `live` is null).
   void Only(Camera* live);
 
  protected:

@@ -32,7 +32,7 @@ std::optional<Vec3> NearestFielder(Vec3 ball) {
   std::optional<Vec3> best;
   const MatchController* mc = MatchController::instance();
   if (!mc) return best;
-  float nearest = 35;
+  float nearest = 25;
   for (const MatchActor& f : mc->fielders) {
     if (!f) continue;
     const Vec3 p = f.transform->position();
@@ -63,7 +63,7 @@ float Spread(Camera& cam, Vec3 aim, Vec3 ball, const Vec3* fielder) {
 }  // namespace
 
 void FrameBallAndFielder(Camera& cam, Vec3 ball, const Vec3* fielder, float dt) {
-  constexpr float kMargin = 0.75f, kMinFov = 6, kMaxFov = 55;
+  constexpr float kMargin = 0.75f, kMinFov = 6, kMaxFov = 40;
   const float d = glm::distance(ball, cam.transform().position());
   if (d < 2) return;
   float spread = Spread(cam, fielder ? glm::mix(ball, *fielder, 0.4f) : ball, ball, fielder);

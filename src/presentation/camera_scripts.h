@@ -20,7 +20,7 @@ class Camera;
 // (which begin 80 m out); points above the roofs are left alone.
 Vec3 InFrontOfTheStands(Vec3 p);
 
-// Where the fielder nearest the ball stands, when one is within 35 m of it.
+// Where the fielder nearest the ball stands, when one is within 25 m of it.
 std::optional<Vec3> NearestFielder(Vec3 ball);
 
 // Aims `cam` between the ball and the fielder going for it (none: the ball alone) and eases its field of

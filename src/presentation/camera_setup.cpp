@@ -4,16 +4,17 @@
 #include <string_view>
 #include <vector>
 
+#include "art/camera_clips.h"
 #include "platform/anim/animation.h"
 #include "platform/core/log.h"
 #include "platform/render/camera.h"
-#include "presentation/camera_clips.h"
 #include "presentation/camera_director.h"
 #include "presentation/camera_scripts.h"
 #include "presentation/field_players.h"
 #include "presentation/follow_rig.h"
 #include "presentation/intro_script.h"
 #include "presentation/kits.h"
+#include "presentation/presentation_link.h"
 #include "presentation/replay_follow.h"
 #include "presentation/side_rig.h"
 
@@ -33,12 +34,17 @@ Camera* CameraOn(Scene& s, std::string_view name) {
   return o ? o->GetComponent<Camera>() : nullptr;
 }
 
+IntroScript* IntroOf(Scene& s) {
+  GameObject* o = s.Find("introCamera");
+  return o ? o->GetComponent<IntroScript>() : nullptr;
+}
+
 void AddIntro(Scene& s) {
   Camera* cam = CameraOn(s, "introCamera");
   if (!cam) return;
   std::vector<ClipPtr> clips;
   std::string error;
-  if (!LoadCameraClips(clips, error)) throw std::runtime_error(error);
+  if (!art::LoadCameraClips(clips, error)) throw std::runtime_error(error);
   auto* anim = cam->gameObject().AddComponent<Animation>();
   for (const ClipPtr& c : clips) anim->AddClip(c);
   auto* intro = cam->gameObject().AddComponent<IntroScript>();
@@ -69,11 +75,7 @@ void AddSideRig(Scene& s, RigSide side, Transform* ball) {
   rig->target = ball;
   rig->mainCam = cam;
   rig->RotateAngle = right ? 90 : 270;
-  // The boundary camera is seen above the side cameras while both are on.
-  if (boundary) {
-    boundary->depth = 1.5f;
-    rig->BLC = &boundary->gameObject();
-  }
+  if (boundary) rig->BLC = &boundary->gameObject();
   if (cam) rig->lineCamera = DressSideCamera(*cam, ball, right);
 }
 
@@ -87,7 +89,7 @@ void AddStandby(Scene& s) {
     o->transform().LookAt({0, 0, 0});
     auto* cam = o->AddComponent<Camera>();
     cam->fieldOfView = 34;
-    cam->depth = 1;
+    cam->depth = 4;  // behind the in-match screens, over the match
     cam->SetEnabled(false);
     return cam;
   };
@@ -95,9 +97,27 @@ void AddStandby(Scene& s) {
   standby->standByCamArcadeMode = make("standByCamArcadeMode", {0, 12, -40});
 }
 
+// Which camera is seen while several are on: a higher depth draws over a lower one. The field map's
+// corner window stays on top of them all.
+void SetPriorities(Scene& s) {
+  const std::pair<const char*, float> order[] = {{"mainCamera", 0},
+                                                 {"leftSideCamera", 1},
+                                                 {"rightSideCamera", 1},
+                                                 {"leftSideBoundaryCamera", 1.5f},
+                                                 {"rightSideBoundaryCamera", 1.5f},
+                                                 {"umpireCamera", 2},
+                                                 {"closeUpCamera", 2},
+                                                 {"ultraMotionCamera", 2},
+                                                 {"introCamera", 2.5f},
+                                                 {"replayCamera", 3},
+                                                 {"previewCamera", 5}};
+  for (auto [name, depth] : order)
+    if (Camera* c = CameraOn(s, name)) c->depth = depth;
+}
+
 }  // namespace
 
-CameraDirector* InstallMatchCameras(Scene& s, const art::FigureArt* figureArt) {
+MatchCameraSet InstallMatchCameras(Scene& s, const art::FigureArt* figureArt) {
   Transform* ball = Marker(s, {"ballRayCastReferenceGO", "ballRayCastReferenceGOTransform"});
   Transform* ballItself = Marker(s, {"ball"});
   GameObject* root = s.CreateObject("matchCameras");
@@ -119,7 +139,10 @@ CameraDirector* InstallMatchCameras(Scene& s, const art::FigureArt* figureArt) {
     follow->SetEnabled(false);
   }
   AddStandby(s);
-  return root->AddComponent<CameraDirector>();
+  SetPriorities(s);
+  auto* link = root->AddComponent<PresentationLink>();
+  if (IntroScript* intro = IntroOf(s)) intro->rules = link;
+  return {root->AddComponent<CameraDirector>(), link};
 }
 
 }  // namespace vc

@@ -30,12 +30,6 @@ int SlotPlayer(size_t slot) {
   return slot < slots.size() ? slots[slot] : -1;
 }
 
-Vec4 JerseyColourOf(int team) {
-  const auto& teams = GameController::TeamList;
-  if (team < 0 || team >= static_cast<int>(teams.size())) return Vec4(1);
-  return ParseJerseyColor(teams[static_cast<size_t>(team)].jerseyColor);
-}
-
 bool Mirrored(const GameObject& figure) { return figure.transform().localScale().x < 0; }
 
 }  // namespace
@@ -52,6 +46,16 @@ std::string FieldPlayers::RoleOf(const GameObject& figure) const {
   if (&figure == mc->bowler.object || &figure == mc->fielder10.object) return "bowler";
   if (&figure == mc->wicketKeeper.object) return "keeper";
   return "fielder";
+}
+
+void HideObjects::Start() {
+  std::vector<GameObject*> doomed;
+  for (Transform* child : transform().children())
+    for (Transform* grandchild : child->children()) doomed.push_back(&grandchild->gameObject());
+  for (GameObject* o : doomed) {
+    if (auto* r = o->GetComponent<RendererComponent>()) r->SetEnabled(false);
+    Destroy(o);
+  }
 }
 
 FieldPlayers::Shirt FieldPlayers::ShirtOf(const GameObject& figure) const {
@@ -88,14 +92,11 @@ void FieldPlayers::UpdatePlayersJerseyNumbers() {
       Want(mc->fielders[static_cast<size_t>(k)].object, ShirtOf(*mc->fielders[static_cast<size_t>(k)].object));
 }
 
-void FieldPlayers::ChangePlayersJersy() {
-  battingTeamJersey = JerseyColourOf(GameController::BattingTeamIndex);
-  bowlingTeamJersey = JerseyColourOf(GameController::BowlingTeamIndex);
-  UpdatePlayersJerseyNumbers();
-}
-
-// After the frame's updates, so that a figure mirrored for a left-hander this frame is printed for it.
+// After the frame's updates, so that a figure mirrored for a left-hander this frame is printed for it; a
+// new innings dresses the thirteen figures over as many frames.
 void FieldPlayers::LateUpdate() {
+  std::erase_if(wanted_, [](const auto& w) { return !w.first; });
+  std::erase_if(worn_, [](const Worn& w) { return !w.figure; });
   for (auto& [figure, shirt] : wanted_) {
     if (shirt.team < 0) continue;
     auto it = std::find_if(worn_.begin(), worn_.end(), [&](const Worn& w) { return w.figure == figure; });
@@ -103,6 +104,7 @@ void FieldPlayers::LateUpdate() {
     if (it->shirt == shirt && it->mirrored == Mirrored(*figure)) continue;
     it->shirt = shirt;
     Apply(*it);
+    return;  // one figure a frame: printing a shirt and shaping a body take a frame's time
   }
 }
 

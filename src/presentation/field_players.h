@@ -6,7 +6,8 @@
 // keeper slot 0, the fielders 1 to 9), the bowler and his fielding copy the current bowler's, the batsmen
 // the striker's and the non-striker's; the letters take the team's `jerseyColor`. The figures are those of
 // MatchController::instance(); a kit is printed again only when what it shows changes (a new player, a new
-// side, a figure mirrored for the other hand). Without `figureArt` or a JerseyHolder nobody is re-dressed.
+// side, a figure mirrored for the other hand), one figure a frame. Without `figureArt` or a JerseyHolder nobody is
+// re-dressed.
 
 #include <functional>
 #include <string>
@@ -30,16 +31,14 @@ using FieldMap = std::vector<std::pair<std::string, Vec3>>;
 class FieldPlayers : public GenericSingleton<FieldPlayers> {
  public:
   const art::FigureArt* figureArt = nullptr;
-  Vec4 battingTeamJersey{1}, bowlingTeamJersey{1};
   bool showShadows = true;
   GameObject* fielder10OnlyHead = nullptr;
   GameObject* digitalScreen = nullptr;
   // Takes each rebuilt field map; the match screens set it.
   std::function<void(const FieldMap&)> preview;
 
-  // Both teams' kits (new innings).
-  void ChangePlayersJersy();
-  // Every figure's name and number (each ball).
+  // Every figure's kit, name and number (each ball). A shirt is wanted by team and player, so the kits
+  // change over with the sides at a new innings too.
   void UpdatePlayersJerseyNumbers();
   void EnableFielders(bool show);
   void EnableAllSkinRenderers(bool state);
@@ -63,15 +62,23 @@ class FieldPlayers : public GenericSingleton<FieldPlayers> {
   void LateUpdate() override;
 
  private:
+  // Figures are held weakly: one destroyed is dropped.
   struct Worn {
-    GameObject* figure;
+    Ref<GameObject> figure;
     Shirt shirt;
     bool mirrored;
   };
   void Want(GameObject* figure, Shirt shirt);
   void Apply(Worn& w);
-  std::vector<std::pair<GameObject*, Shirt>> wanted_;
+  std::vector<std::pair<Ref<GameObject>, Shirt>> wanted_;
   std::vector<Worn> worn_;
+};
+
+// Removes the objects arranged under its object when it first runs: every grandchild loses its
+// renderer's picture and is destroyed.
+class HideObjects : public Component {
+ protected:
+  void Start() override;
 };
 
 // Every renderer under `figure` on or off.

@@ -133,17 +133,19 @@ void IntroScript::IntroCompleted() {
   for (GameObject* walker : {Striker, NonStriker})
     if (walker) walker->transform().SetLocalScale({1, 1, 1});
   if (rules) {
-    rules->IntroCompleted();
+    rules->IntroEnded();
   } else {
     EndIntroCutScene();
-    RestoreMatchView();
   }
 }
 
+// The intro's camera was the only one on: the match view comes back with it off, so that neither a frame
+// goes without a camera nor the first ball waits behind the intro.
 void IntroScript::EndIntroCutScene() {
   if (camAnimation) camAnimation->Stop();
   if (introCam) introCam->SetEnabled(false);
   StopIntroFielderAnimation();
+  RestoreMatchView();
 }
 
 // The dismissed batsman walks off towards the pavilion, the camera behind his shoulder.
@@ -220,7 +222,7 @@ void IntroScript::MoveCamera(float dt) {
 void IntroScript::batsmanEntryStopped() {
   introAction = IntroAction::None;
   if (rules) {
-    rules->batsmanEntryStopped();
+    rules->WalkInEnded();
   } else {
     RestoreMatchView();
   }
@@ -228,7 +230,7 @@ void IntroScript::batsmanEntryStopped() {
 
 void IntroScript::batsmanExitStopped() {
   if (rules) {
-    rules->batsmanExitStopped();
+    rules->WalkOffEnded();
   } else {
     RestoreMatchView();
   }

@@ -28,9 +28,11 @@ class IntroRules {
   virtual ~IntroRules() = default;
   virtual void ShowBatsmanRecord(int team, int player) = 0;
   virtual void HideBatsmanRecord() = 0;
-  virtual void IntroCompleted() = 0;
-  virtual void batsmanEntryStopped() = 0;
-  virtual void batsmanExitStopped() = 0;
+  // The intro's last step (GameMode::IntroCompleted), and each walk's end (GameMode::batsmanEntryStopped,
+  // GameMode::batsmanExitStopped).
+  virtual void IntroEnded() = 0;
+  virtual void WalkInEnded() = 0;
+  virtual void WalkOffEnded() = 0;
   virtual void SetCanPauseGame(bool can) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "art/figure/figure.h"
 #include "platform/app/resources.h"
@@ -20,6 +21,25 @@ Vec4 ParseJerseyColor(std::string_view text) {
   Vec4 c(1);
   if (!hex || !ColorFromHex(std::string(text).c_str(), c)) return Vec4(1);
   return c;
+}
+
+namespace {
+
+float Luminance(Vec4 c) { return 0.2126f * c.x + 0.7152f * c.y + 0.0722f * c.z; }
+
+}  // namespace
+
+Vec4 LettersFor(const art::Look& kit, Vec4 team) {
+  constexpr float kReads = 0.25f;    // the least difference of brightness that reads from the stands
+  for (float y : {1.28f, 1.395f}) {  // the number's middle and the name's, on the back
+    const bool second = art::KitSecondColour(kit.pattern, {0, y, -0.1f});
+    const auto shirt = kit.colors.find(second ? "shirt2" : "shirt");
+    if (shirt != kit.colors.end() && std::abs(Luminance(shirt->second) - Luminance(team)) < kReads) {
+      const auto own = kit.colors.find("letters");
+      return own != kit.colors.end() ? own->second : Vec4(1);
+    }
+  }
+  return team;
 }
 
 bool LoadJerseys(const art::FigureArt& art, std::vector<Jersey>& out, std::string& error) {
@@ -69,7 +89,7 @@ void Dress(GameObject& figure, const art::FigureArt& art, const Jersey& jersey, 
         part == "helmet" || part == "letters")
       look.colors[part] = colour;
   look.pattern = jersey.look.pattern;
-  if (letters) look.colors["letters"] = *letters;
+  if (letters) look.colors["letters"] = LettersFor(look, *letters);
   auto texture = std::make_shared<Texture>(art::KitImage(look, desc), TextureFilter::trilinear, TextureWrap::repeat);
   for (auto* r : figure.GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
     const int level = BodyLevel(r->gameObject());

@@ -23,6 +23,10 @@ struct FigureSpec;
 // is white.
 Vec4 ParseJerseyColor(std::string_view text);
 
+// The colour of the name and number on a `kit` shirt for a team whose letters are `team`: the team's
+// where it stands out from the shirt under them, the kit's own otherwise.
+Vec4 LettersFor(const art::Look& kit, Vec4 team);
+
 // One kit: its name (a team abbreviation), its place among the figures' kits (and crests), its colours.
 struct Jersey {
   std::string name;

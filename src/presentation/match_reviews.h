@@ -5,6 +5,8 @@
 
 namespace vc {
 
+struct BallReport;
+
 class MatchReviews {
  public:
   virtual ~MatchReviews() = default;
@@ -20,6 +22,22 @@ class MatchReviews {
   // In a replay, from the spot's fixing on: the replay camera follows the ball, its follow script on
   // when `script`.
   virtual void ReplayFollowBall(bool script) = 0;
+};
+
+// What the match rules ask of the replays and the reviews; PresentationLink::replays hands their calls on.
+// Each replay ends in GameMode::ReplayCompleted.
+class ReplayScreens {
+ public:
+  virtual ~ReplayScreens() = default;
+  virtual void ShowReplay() = 0;
+  virtual void HideReplay() = 0;
+  virtual void SkipReplay() = 0;
+  virtual void SkipStumpingReplay() = 0;
+  virtual void SkipThirdUmpireRunoutReplay() = 0;
+  virtual bool BallTrackReplayShowing() const = 0;
+  virtual void ShowDecisionBoard(int image) = 0;
+  virtual bool EdgeReviewOpen() const = 0;
+  virtual void ShowUltraEdgeReview(const BallReport& report) = 0;
 };
 
 }  // namespace vc

@@ -1,9 +1,11 @@
 #include "presentation/side_rig.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/delivery/match_controller.h"
 #include "platform/core/engine.h"
+#include "platform/core/routine.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweens.h"
@@ -25,6 +27,11 @@ void Enable(Camera* c, bool on) {
   if (c) c->SetEnabled(on);
 }
 
+Routine MoveAgainAfterAWait(SideRig* rig) {
+  co_await WaitForSecondsRealtime(0.5f);
+  rig->canMove = true;
+}
+
 }  // namespace
 
 SideRig* SideRig::Of(RigSide side) {
@@ -37,8 +44,10 @@ std::vector<SideRig*> SideRig::All() { return FindObjectsOfType<SideRig>(); }
 
 bool SideRig::FollowType() const { return GameController::cameraType == 0; }
 
+// Both names: the side is set after the rig wakes.
 void SideRig::Awake() {
-  BindMethod(armMethod(), [this] { ArmBoundaryCam(); });
+  BindMethod("EnableBoundaryCam", [this] { ArmBoundaryCam(); });
+  BindMethod("SetBoundaryCam", [this] { ArmBoundaryCam(); });
 }
 
 void SideRig::Start() {
@@ -98,6 +107,38 @@ void SideRig::ArmBoundaryCam() {
   if (FollowType())
     if (MainCameraMovement* follow = MainCameraMovement::instance()) follow->PauseTween();
   boundaryCamEnable = true;
+}
+
+void SideRig::ChangeFOV() {
+  SideLookAt* look = mainCam ? mainCam->gameObject().GetComponent<SideLookAt>() : nullptr;
+  if (!FollowType() || !mainCam || (side == RigSide::left && (!look || !look->canLookAt))) return;
+  _lerpTime += Time::deltaTime();
+  const float t = std::clamp(_lerpTime / 5, 0.0f, 1.0f);
+  mainCam->fieldOfView = 60 - 20 * SmootherStep(t * t * (3 - 2 * t));
+}
+
+void SideRig::resetTween() {
+  if (FollowType() && !canMove && target) Tweens::Move(transform(), target->position() + offset, 1);
+}
+
+void SideRig::StopCameraLookAt() {
+  if (!FollowType() || !mainCam) return;
+  if (SideLookAt* look = mainCam->gameObject().GetComponent<SideLookAt>()) look->canLookAt = false;
+}
+
+void SideRig::MoverCameraDown() {
+  if (!FollowType() || side != RigSide::left) return;
+  const Vec3 p = transform().position();
+  Tweens::NewSequence(*this).Append(Tweens::Move(transform(), {p.x, 10, p.z}, 4));
+}
+
+void SideRig::delay() {
+  if (!FollowType() || side != RigSide::left) return;
+  StartRoutine(MoveAgainAfterAWait(this));
+}
+
+void SideRig::PauseTween() {
+  if (FollowType() && side == RigSide::right && target) Tweens::Move(transform(), target->position(), 2);
 }
 
 // The switch: the boundary camera takes over once the ball runs past 40 m after a first bounce short of 70.

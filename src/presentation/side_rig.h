@@ -32,6 +32,9 @@ class SideRig : public Component {
   float RotateAngle = 270;  // the left rig's; the right rig's is 90
   float bouncesAt = 0;      // the shot's first-bounce distance
   bool boundaryCamEnable = false;
+  // Camera type 0: the rig follows its target at `offset` while `canMove`.
+  bool canMove = true;
+  Vec3 offset{0};
 
   // The rig of that side in the loaded scene, or null; and both that exist.
   static SideRig* Of(RigSide side);
@@ -45,6 +48,16 @@ class SideRig : public Component {
   // Arms the switch ("EnableBoundaryCam" on the left rig, "SetBoundaryCam" on the right).
   void ArmBoundaryCam();
 
+  // Camera type 0 only: the side camera's zoom from 60 to 40 degrees over 5 s; a 1 s move back to the
+  // target; its look-at stopped; the left rig's 4 s drop to 10 m up, and its half-second wait (real time)
+  // before it moves again; the right rig's 2 s move to the target.
+  void ChangeFOV();
+  void resetTween();
+  void StopCameraLookAt();
+  void MoverCameraDown();
+  void delay();
+  void PauseTween();
+
  protected:
   void Awake() override;
   void Start() override;
@@ -54,6 +67,7 @@ class SideRig : public Component {
   const char* armMethod() const { return side == RigSide::left ? "EnableBoundaryCam" : "SetBoundaryCam"; }
   void PlaceBoundaryCamera(Vec3 p, float degrees);
   bool FollowType() const;
+  float _lerpTime = 0;
 };
 
 }  // namespace vc

@@ -75,7 +75,10 @@ void MoveHitBall(BroadcastStage& stage, const StageHit& hit, float t) {
   MatchController& mc = *stage.mc;
   const Vec3 ball = HitBallAt(hit, t);
   if (mc.ball) mc.ball.transform->SetPosition(ball);
-  if (mc.ballRayCastReferenceGOTransform) mc.ballRayCastReferenceGOTransform->SetPosition(ball);
+  if (mc.ballRayCastReferenceGOTransform) {
+    mc.ballRayCastReferenceGOTransform->SetPosition(ball);
+    mc.ballRayCastReferenceGOTransform->SetEulerAngles({0, 90 - hit.angle, 0});
+  }
   MatchActor* chaser = nullptr;
   float best = 1e9f;
   for (MatchActor& f : mc.fielders) {
@@ -120,6 +123,8 @@ bool SetUpStageMatch(std::string& error) {
 BroadcastStage BuildBroadcastStage(Scene& s, const art::FigureArt& art, int preset) {
   BroadcastStage stage;
   stage.ground = art::BuildGround(s);
+  // The ground names the ball's track reference otherwise than the engine looks for it.
+  if (GameObject* track = s.Find("ballRayCastReferenceGOTransform")) track->SetName("ballRayCastReferenceGO");
   const Cast cast[] = {
       {"batsman", "batsman", {0.3f, 0, 8.85f}, 270, "HalvernLite_BatsmanIdle"},
       {"runner", "batsman", {1.6f, 0, -9.6f}, 180, "HalvernLite_BatsmanIdle"},
@@ -137,7 +142,7 @@ BroadcastStage BuildBroadcastStage(Scene& s, const art::FigureArt& art, int pres
     const Vec3 at = presets.Position(preset, k, false);
     Stand(s, art, {name.c_str(), "fielder", at, 90 - Bearing(at, {0, 0, 9}), "HalvernLite_FielderIdle01"}, player++);
   }
-  stage.cameras = InstallMatchCameras(s, &art);
+  stage.cameras = InstallMatchCameras(s, &art).cameras;
   GameObject* engine = s.CreateObject("MatchController");
   stage.mc = engine->AddComponent<MatchController>();
   stage.mc->cameras = stage.cameras;

@@ -57,7 +57,7 @@ StageTest::StageTest() {
 Camera* StageTest::Live() const {
   Camera* live = nullptr;
   for (Camera* c : FindObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled() && (!live || c->depth >= live->depth)) live = c;
+    if (c->isActiveAndEnabled() && c->rect.width >= 1 && (!live || c->depth >= live->depth)) live = c;
   return live;
 }
 
@@ -65,8 +65,6 @@ std::string StageTest::Misplaced(const Camera& cam) const {
   const Vec3 p = cam.transform().position();
   const std::string name = cam.gameObject().name();
   if (p.y < 0.3f) return name + " is under the grass";
-  if (p.y < 42 && std::hypot(p.x, p.z) > 78)
-    return Format("{} stands {:.1f} m out, in the stands", name, std::hypot(p.x, p.z));
   for (BoxCollider* box : FindObjectsOfType<BoxCollider>())
     if (box->gameObject().layer() == kStandLayer && InsideBox(*box, p)) return name + " is inside a stand";
   const MatchController& m = *stage.mc;

@@ -1,7 +1,7 @@
 #pragma once
 // The match cameras on the real ground with the whole cast (the broadcast stage), a fresh engine per test,
-// and the rules a machine can judge of a camera: in front of the stands and out of their colliders, clear
-// of every body, and the ball inside its picture.
+// and the rules a machine can judge of a camera: above the grass and out of the stands' colliders, clear of
+// every body, and the ball inside its picture.
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ class StageTest : public ::testing::Test {
   MatchController& mc() { return *stage.mc; }
   CameraDirector& cameras() { return *stage.cameras; }
   void Ticks(int n) { engine.Tick(n); }
-  // The camera whose picture is seen: the enabled one drawn last (highest depth), or null when none is on.
+  // The camera whose picture fills the screen: the enabled one drawn last (highest depth) of those that
+  // draw the whole screen, or null when none is on.
   Camera* Live() const;
   // Why the camera breaks a placement rule, or empty when it keeps them all.
   std::string Misplaced(const Camera& cam) const;

@@ -47,10 +47,13 @@ class Run {
   }
 
   // A batted ball, pictured at each of `times` seconds after the contact.
-  bool Hit(const std::string& name, StageHit hit, std::initializer_list<float> times, bool armRig) {
+  // `live`, when given, is the camera to watch it through.
+  bool Hit(const std::string& name, StageHit hit, std::initializer_list<float> times, bool armRig,
+           Camera* live = nullptr) {
     stage_.mc->ResetAll();
     app_.StepTicks(30);
     StartHit(stage_, hit);
+    if (live) stage_.cameras->Only(live);
     float t = 0;
     bool ok = true;
     int tick = 0;
@@ -89,7 +92,9 @@ bool PictureBall(Run& run, BroadcastStage& stage) {
   ok = ok && run.Hit("03-drive-through-cover", {200, 27, 3}, {0.4f, 1.2f, 2.2f, 3.4f}, true);
   ok = ok && run.Hit("04-pull-to-midwicket", {330, 30, 4}, {1.0f, 2.5f}, true);
   ok = ok && run.Hit("05-lofted-straight", {268, 32, 14}, {0.6f, 1.6f, 3.0f}, false);
+  // A bowled ball: the delivery holds while the main camera closes on the umpire.
   mc.ResetAll();
+  mc.action = MatchAction::Stopped;
   cams.ZoomCameraToUmpire();
   ok = ok && run.Shot("06-umpire-zoom", 1.2f);
   cams.HideAllCamera();
@@ -132,11 +137,9 @@ bool PictureStandbyAndReplay(Run& run, BroadcastStage& stage) {
     ok = run.Shot("17-standby", 20.0f);
     standby->PauseTween();
   }
-  stage.mc->ResetAll();
-  stage.cameras->Only(stage.cameras->replayCamera);
-  if (auto* follow = stage.cameras->replayCamera->gameObject().GetComponent<ReplaySmoothFollow>())
-    follow->SetEnabled(true);
-  ok = ok && run.Hit("18-replay-follow", {200, 27, 3}, {1.0f}, false);
+  Camera* replay = stage.cameras->replayCamera;
+  if (auto* follow = replay->gameObject().GetComponent<ReplaySmoothFollow>()) follow->SetEnabled(true);
+  ok = ok && run.Hit("18-replay-follow", {200, 27, 3}, {0.5f, 1.5f}, false, replay);
   stage.cameras->ShowPreviewCamera(true);
   ok = ok && run.Shot("19-field-map", 0.1f);
   return ok;
