@@ -1,5 +1,6 @@
 #include "presentation/replays.h"
 
+#include "art/ground/ground.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
 #include "platform/core/log.h"
@@ -7,7 +8,10 @@
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/renderers.h"
 #include "platform/tween/table_tween.h"
+#include "presentation/ball_track.h"
 #include "presentation/edge_review.h"
 #include "presentation/edge_review_screen.h"
 #include "presentation/lbw_review.h"
@@ -57,9 +61,13 @@ void Replays::FindCameras() {
   }
 }
 
-Replays* InstallReviews(Scene& scene) {
+Replays* InstallReviews(Scene& scene, const art::Ground* ground) {
   GameObject* o = scene.CreateObject("reviews");
   auto* replays = o->AddComponent<Replays>();
+  if (ground) {
+    replays->bigScreen = ground->digitalScreenRenderer;
+    replays->decisionPictures = ground->digitalBoardContent;
+  }
   o->AddComponent<LbwReview>();
   o->AddComponent<EdgeReview>();
   o->AddComponent<LbwReviewScreen>();
@@ -287,6 +295,26 @@ void Replays::SkipThirdUmpireRunoutReplay() {
   mc->flight.horizontalSpeed = 0;
   mc->action = MatchAction::BallHit;
   mc->fielder10Action = "runOutAppeal";
+}
+
+bool Replays::BallTrackReplayShowing() const {
+  const BallSimulationManager* view = BallSimulationManager::instance();
+  return view && view->showingBallSimulation;
+}
+
+void Replays::ShowDecisionBoard(int image) {
+  if (!bigScreen || bigScreen->materials.empty() || image < 0 || image >= static_cast<int>(decisionPictures.size()))
+    return;
+  if (const TexturePtr& picture = decisionPictures[image]) bigScreen->materials[0]->mainTexture = picture;
+}
+
+bool Replays::EdgeReviewOpen() const {
+  const EdgeReview* edge = EdgeReview::instance();
+  return edge && edge->EdgeReviewOpen();
+}
+
+void Replays::ShowUltraEdgeReview(const BallReport& report) {
+  if (EdgeReview* edge = EdgeReview::instance()) edge->ShowUltraEdgeReview(report);
 }
 
 Routine Replays::UltraSlowMotion() {

@@ -11,16 +11,19 @@
 // its target and the other match cameras by name; a missing one is logged and skipped. Every operation
 // is safe without a running replay.
 
+#include <array>
 #include <string_view>
 
 #include "platform/core/routine.h"
 #include "platform/core/singleton.h"
+#include "platform/render/image.h"
 #include "presentation/match_reviews.h"
 
 namespace vc {
 
 class Camera;
 class MatchController;
+class MeshRenderer;
 class ReplaySmoothFollow;
 class Scene;
 
@@ -28,7 +31,11 @@ class Scene;
 enum class ReplayCameraState { LookAt, Follow, BowledSlowDown, StumpingLookAt };
 std::string_view ReplayCameraStateText(ReplayCameraState state);
 
-class Replays : public GenericSingleton<Replays>, public MatchReviews {
+namespace art {
+struct Ground;
+}
+
+class Replays : public GenericSingleton<Replays>, public MatchReviews, public ReplayScreens {
  public:
   ReplayCameraState replayActionStatus = ReplayCameraState::LookAt;
   Camera* replayCamera = nullptr;
@@ -36,8 +43,11 @@ class Replays : public GenericSingleton<Replays>, public MatchReviews {
   // The replay camera's follow script, switched on and off by the replay; it follows the target.
   ReplaySmoothFollow* replayCameraScript = nullptr;
   float replayCameraRotationAngleInBoundary = 5;  // degrees a second, while the ball lies on the rope
+  // The big screen and its pictures by DecisionBoardImage: the ground's own, pending, not out, out.
+  MeshRenderer* bigScreen = nullptr;
+  std::array<TexturePtr, 4> decisionPictures{};
 
-  void ShowReplay();
+  void ShowReplay() override;
   void ReviewReplay();
   void ActivateReplayCamera();
   void ReplayLookAtBowler();
@@ -51,10 +61,17 @@ class Replays : public GenericSingleton<Replays>, public MatchReviews {
   // From the spot's fixing on, the camera rides on the ball; its follow script runs when `script`.
   void ReplayFollowBall(bool script) override;
   void BowledSlowDown();
-  void HideReplay();
-  void SkipReplay();
-  void SkipStumpingReplay();
-  void SkipThirdUmpireRunoutReplay();
+  void HideReplay() override;
+  void SkipReplay() override;
+  void SkipStumpingReplay() override;
+  void SkipThirdUmpireRunoutReplay() override;
+  // The over's ball-track view is on screen.
+  bool BallTrackReplayShowing() const override;
+  // The third umpire's verdict on the big screen (a DecisionBoardImage number).
+  void ShowDecisionBoard(int image) override;
+  // The edge review's parking of the ball, handed on to EdgeReview.
+  bool EdgeReviewOpen() const override;
+  void ShowUltraEdgeReview(const BallReport& report) override;
   // The run-out code's flash of very slow motion, then the replay's half speed or full speed.
   Routine UltraSlowMotion();
 
@@ -70,7 +87,9 @@ class Replays : public GenericSingleton<Replays>, public MatchReviews {
   void PutBallBack() const;
 };
 
-// The replays and both reviews on one object of `scene`; the scene hands the result to the cameras.
-Replays* InstallReviews(Scene& scene);
+// The replays and both reviews on one object of `scene`, with the big screen of `ground` when given; the
+// scene hands the result to the cameras (CameraDirector::reviews) and to the rules' link
+// (PresentationLink::replays).
+Replays* InstallReviews(Scene& scene, const art::Ground* ground = nullptr);
 
 }  // namespace vc

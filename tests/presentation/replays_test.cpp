@@ -13,6 +13,9 @@
 
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/renderers.h"
 #include "review_stage.h"
 
 namespace vc::test {
@@ -178,6 +181,19 @@ TEST_F(ReplaysTest, TheCameraOpensOnTheRunUpThenRidesOnTheBall) {
   engine.Tick();
   EXPECT_NEAR(replays->replayController->position().z, mc().ballRayCastReferenceGOTransform->position().z, 1e-4);
   EXPECT_EQ(replays->replayController->position().x, 0);  // held on the stumps' line before the shot
+}
+
+TEST_F(ReplaysTest, TheBigScreenShowsTheThirdUmpiresVerdict) {
+  GameObject* screen = engine.scenes().persistent().CreateObject("digitalScreen");
+  auto material = std::make_shared<Material>("digitalScreen", MaterialKind::unlit);
+  replays->bigScreen = screen->AddComponent<MeshRenderer>(MakeQuad(16, 8), material);
+  for (int i = 0; i < 4; ++i) replays->decisionPictures[i] = std::make_shared<Texture>(Image());
+  for (int image : {1, 3, 2, 0}) {
+    replays->ShowDecisionBoard(image);
+    EXPECT_EQ(material->mainTexture, replays->decisionPictures[image]) << image;
+  }
+  replays->ShowDecisionBoard(7);  // no such picture: the screen keeps its own
+  EXPECT_EQ(material->mainTexture, replays->decisionPictures[0]);
 }
 
 TEST_F(ReplaysTest, AReplayedBoundaryOffTheComputerChangesItsField) {

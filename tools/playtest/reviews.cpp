@@ -207,7 +207,7 @@ int RunReviews(const std::string& dir, int width, int height, std::ostream& out,
   BroadcastStage stage;
   app.engine().scenes().Register("Stage", [&](Scene& scene) {
     stage = BuildBroadcastStage(scene, art);
-    stage.cameras->reviews = InstallReviews(scene);
+    stage.cameras->reviews = InstallReviews(scene, &stage.ground);
     InstallBallTrack(scene);
   });
   app.engine().scenes().Load("Stage");
