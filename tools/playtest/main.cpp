@@ -8,6 +8,7 @@
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
 //   playtest hud [--size WxH] DIR
 //   playtest cameras [--size WxH] DIR
+//   playtest reviews [--size WxH] DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -31,6 +32,7 @@
 #include "playtest/ground.h"
 #include "playtest/hud.h"
 #include "playtest/soak.h"
+#include "playtest/reviews.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
 
@@ -157,6 +159,10 @@ int main(int argc, char** argv) {
       cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
   cameras->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   cameras->add_option("dir", camerasDir, "Folder for the pictures")->required();
+  std::string reviewsDir;
+  CLI::App* reviews = cli.add_subcommand("reviews", "Picture the replays and the reviews at each of their stages");
+  reviews->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  reviews->add_option("dir", reviewsDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -170,6 +176,8 @@ int main(int argc, char** argv) {
   if (delivery->parsed()) return vc::playtest::PictureDeliveries(deliveryDir, options.width, options.height, std::cerr);
   if (cameras->parsed())
     return vc::playtest::RunCameras(camerasDir, options.width, options.height, std::cout, std::cerr);
+  if (reviews->parsed())
+    return vc::playtest::RunReviews(reviewsDir, options.width, options.height, std::cout, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
   if (hud->parsed()) return vc::playtest::RunHud(hudDir, options.width, options.height, std::cerr);
   options.seedGiven = seed->count() > 0;
