@@ -16,6 +16,8 @@
 namespace vc {
 namespace {
 
+constexpr float kBatReachDown = 0.45f;
+
 // The bat's reach: the match code leans it toward the line of the coming ball from where the bat rests,
 // in front of the striker's stance; the striker's rig carries the lean to the blade.
 void PlaceBatReach(Scene& scene) { scene.CreateObject("batReach")->transform().SetPosition({0, 0, 9.4f}); }
@@ -33,6 +35,8 @@ void CreateMatchController(Scene& scene, const art::Ground& ground) {
   engineObject->SetActive(false);
   auto* mc = engineObject->AddComponent<MatchController>();
   mc->BallHitEffect = ground.hitEffect;
+  // The striker's arms bring the blade down to a low ball as far as they lift it to a high one.
+  mc->batReachDown = kBatReachDown;
   engineObject->SetActive(true);
 }
 
