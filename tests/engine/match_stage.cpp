@@ -30,14 +30,55 @@ constexpr int kFrames = 25;
 
 // Clips of the figures, by name and length in frames.
 using Clips = std::vector<std::pair<std::string, int>>;
-const Clips kBatsmanClips = {
-    {"HalvernLite_BatsmanIdle", 50}, {"HalvernLite_BatsmanStanceReady", 20}, {"HalvernLite_BatsmanTapLoop", 30}};
+const Clips kBatsmanClips = {{"HalvernLite_BatsmanIdle", 50},
+                             {"HalvernLite_BatsmanStanceReady", 20},
+                             {"HalvernLite_BatsmanTapLoop", 30},
+                             {"run", 20},
+                             {"reachTheCrease", 20},
+                             {"idle", 50},
+                             {"ReturnToCrease2", 30}};
 const Clips kBowlerClips = {{"HalvernLite_BowlerIdle", 50}, {"Vexlo_fastIdle", 50}};
-const Clips kKeeperClips = {
-    {"HalvernLite_KeeperPreIdle01", 50}, {"getReady", 20}, {"getReadyForSpin", 20}, {"idle", 50}};
-const Clips kUmpireClips = {{"IdleGetReady", 50}, {"Idle", 50}};
-const Clips kRunnerClips = {{"HalvernLite_RunnerIdle", 50}};
-const Clips kIdle = {{"idle", 50}};
+const Clips kKeeperClips = {{"HalvernLite_KeeperPreIdle01", 50},
+                            {"getReady", 20},
+                            {"getReadyForSpin", 20},
+                            {"idle", 50},
+                            {"chestCatch", 25},
+                            {"chestCatchAppeal", 40},
+                            {"spinHipCatch", 25},
+                            {"rightShortCatch", 25},
+                            {"rightSideCatch", 30},
+                            {"rightCatchAppeal", 40},
+                            {"diveRightAppeal", 40},
+                            {"extremeRightJump2", 40},
+                            {"leftShortCatch", 25},
+                            {"leftSideCatch", 30},
+                            {"extremeLeftJump", 40},
+                            {"keeperRun", 20},
+                            {"collectAndStand", 25},
+                            {"collectStumpAppeal", 40},
+                            {"appealFast", 40},
+                            {"appealSpin", 40}};
+const Clips kUmpireClips = {{"IdleGetReady", 50},
+                            {"Idle", 50},
+                            {"Out", 50},
+                            {"Out2_New", 50},
+                            {"NotOut", 50},
+                            {"Crouch_toNotOut_New", 50},
+                            {"3rd Umpire_New", 50},
+                            {"WideBall_New", 50},
+                            {"ByesFour_New", 50},
+                            {"NoBallFreeHit_New", 75},
+                            {"OutNoBallFreeHit_New", 75},
+                            {"UmpireRun_New", 30}};
+const Clips kRunnerClips = {{"HalvernLite_RunnerIdle", 50},
+                            {"BackToCreaseNew", 20},
+                            {"getReadyNew", 20},
+                            {"run", 20},
+                            {"reachTheCrease", 20},
+                            {"idle", 50}};
+const Clips kIdle = {{"idle", 50},           {"run", 20},       {"lowCatch", 25},
+                     {"appeal", 40},         {"lbwAppeal", 40}, {"collectAndStump", 30},
+                     {"collectAndStand", 25}};
 const Clips kFielderClips = {{"idle", 50},
                              {"appeal", 40},
                              {"warmUp1", 30},
@@ -49,9 +90,33 @@ const Clips kFielderClips = {{"idle", 50},
                              {"HalvernLite_FielderIdle02", 50},
                              {"HalvernLite_FielderIdle03", 50},
                              {"HalvernLite_FielderIdle04", 50},
-                             {"HalvernLite_FielderIdle05", 50}};
-const Clips kStumpClips = {{"idle", 50},         {"fastOffStump", 25}, {"fastLegStump", 25}, {"fastMidStump", 25},
-                           {"spinOffStump", 25}, {"spinLegStump", 25}, {"spinMidStump", 25}, {"allThreeStumps", 25}};
+                             {"HalvernLite_FielderIdle05", 50},
+                             {"run", 20},
+                             {"runComplete", 60},
+                             {"lowCatch", 25},
+                             {"hipCatch", 25},
+                             {"sideCatch", 25},
+                             {"highCatch", 25},
+                             {"chestCatch", 25},
+                             {"runAndFieldForward", 30},
+                             {"throw", 30},
+                             {"diveStraight", 30},
+                             {"walk", 30},
+                             {"celebration", 30},
+                             {"celebration2", 30},
+                             {"celebrationRun", 40}};
+const Clips kStumpClips = {{"idle", 50},
+                           {"fastOffStump", 25},
+                           {"fastLegStump", 25},
+                           {"fastMidStump", 25},
+                           {"spinOffStump", 25},
+                           {"spinLegStump", 25},
+                           {"spinMidStump", 25},
+                           {"allThreeStumps", 25},
+                           {"legSideStumping", 25},
+                           {"offSideStumping", 25},
+                           {"fielderRunoutIn", 25},
+                           {"fielderRunoutAway", 25}};
 
 // The run-up clips with their events at the frames the engine counts on: the zoom, the spot's freeze and
 // the release (raised twice on its frame, which switches the ball's trail on), 40 frames and more before
@@ -71,9 +136,13 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   // Every shot of the table as a clip of its own, and the clips that some shots play under other names.
   ShotVariables::InitShotVariables();
   auto* shots = batsman->GetComponent<Animation>();
-  for (const auto& [key, value] : ShotVariables::optimalShotTable)
-    if (key.ends_with("OptimalShotFrame"))
-      shots->AddClip(std::make_shared<Clip>(key.substr(0, key.size() - 16), (value + 30) / kFrames));
+  // The cover drive and the leg glance carry the way back to the crease, as long as the stadium's.
+  for (const auto& [key, value] : ShotVariables::optimalShotTable) {
+    if (!key.ends_with("OptimalShotFrame")) continue;
+    const std::string shot = key.substr(0, key.size() - 16);
+    const bool returns = shot == "bt6CoverDrive" || shot == "bt6LegGlance";
+    shots->AddClip(std::make_shared<Clip>(shot, std::max(value + 30, returns ? 100.0f : 0.0f) / kFrames));
+  }
   for (const char* clip : {"legGlanceYorkerLength_new", "backFootOnDrive_new", "backFootStraightDrive_new",
                            "lateSquareDrive_new", "bt6Leave"})
     shots->AddClip(std::make_shared<Clip>(clip, 40.0f / kFrames));
@@ -154,6 +223,26 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   Marker("userBowlingMinLimit", {-1, 0, 12.5f});
   Marker("userBowlingMaxLimit", {1.2f, 0, 2.5f});
   Marker("userBowlingFullTossTrigger", {0, 0, 8.8f});
+  // Where the crew takes throws and runs, as the stadium has them.
+  const std::pair<const char*, Vec3> crewMarkers[] = {{"wicketKeeperStraightBallStumping", {0, 0, 10.6f}},
+                                                      {"wicketKeeperOffSideBallStumping", {-0.6f, 0, 10.5f}},
+                                                      {"wicketKeeperLegSideBallStumping", {0.6f, 0, 10.5f}},
+                                                      {"fielderStraightBallStumping", {0, 0, -10.6f}},
+                                                      {"fielderOffSideBallStumping", {-0.6f, 0, -10.5f}},
+                                                      {"fielderLegSideBallStumping", {0.6f, 0, -10.5f}},
+                                                      {"stump2Crease", {0, 0, -8.8f}},
+                                                      {"stump1Spot", {0, 0, 10}},
+                                                      {"stump2Spot", {0, 0, -10}},
+                                                      {"RHBStrikerRunningSpot", {0.9f, 0, -11}},
+                                                      {"RHBNonStrikerRunningSpot", {0.9f, 0, 11}},
+                                                      {"runnerStrikerRunningSpot", {1.3f, 0, -11}},
+                                                      {"runnerNonStrikerRunningSpot", {1.3f, 0, 11}},
+                                                      {"strikerNearCreaseSpot", {0, 0, -6}},
+                                                      {"nonStrikerNearCreaseSpot", {0, 0, 6}},
+                                                      {"strikerReachSpot", {0, 0, -7.28f}},
+                                                      {"nonStrikerReachSpot", {0, 0, 7.28f}}};
+  for (const auto& [name, at] : crewMarkers) Marker(name, at);
+  Marker("wicketKeeperBall", {-0.3f, 1, 17})->AddComponent<MeshRenderer>();
   Marker("fielder10FastInit", {0.5f, 0, -4});
   Marker("fielder10SpinInit", {0.8f, 0, -7});
   ui::UiLayout::Load("ui/resume_countdown", scene_);

@@ -72,6 +72,8 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void ShowSixMeters(bool, std::string_view text) override { Note("ShowSixMeters " + std::string(text)); }
   bool IntroPlaying() const override { return introPlaying; }
   void UpdateCurrentBall(const BallReport& report) override;
+  void ShowDecisionBoard(int image) override { Note("ShowDecisionBoard " + std::to_string(image)); }
+  void InitAnimation(int banner) override { Note("InitAnimation " + std::to_string(banner)); }
   std::vector<BallReport> reports;
 
   void InitCamera() override { Note("InitCamera"); }

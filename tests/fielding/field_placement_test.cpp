@@ -122,6 +122,8 @@ TEST_F(PlacementTest, AHiddenBodyTakesItsHeadAndNameTagAlong) {
   engine.Tick();
   EXPECT_TRUE(mesh->headObj->activeSelf());
   EXPECT_TRUE(mesh->playerCanvus->activeSelf());
+  mesh->HandleMesh(true);  // showing him shows no ball in his hand
+  EXPECT_FALSE(mesh->fielderBall->enabled());
 }
 
 }  // namespace

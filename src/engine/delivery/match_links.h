@@ -76,6 +76,10 @@ class MatchRules {
   virtual bool IntroPlaying() const = 0;
   // Scores the one result of a delivery.
   virtual void UpdateCurrentBall(const BallReport& report) = 0;
+  // The big screen shows a third umpire's picture (a DecisionBoardImage number).
+  virtual void ShowDecisionBoard(int image) = 0;
+  // The four (0) or six (1) banner of a boundary hit off a front-foot no-ball.
+  virtual void InitAnimation(int banner) = 0;
 };
 
 // The cameras that the delivery drives, the replay camera and the edge review.

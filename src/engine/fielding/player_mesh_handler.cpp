@@ -7,7 +7,7 @@ namespace vc {
 void PlayerMeshHandler::HandleMesh(bool isActive) {
   if (headObj) headObj->SetActive(isActive);
   if (fieldersSkin) fieldersSkin->SetEnabled(isActive);
-  if (fielderBall) fielderBall->SetEnabled(isActive);
+  if (fielderBall && !isActive) fielderBall->SetEnabled(false);  // shown only while he holds the ball
 }
 
 void PlayerMeshHandler::Update() {

@@ -15,7 +15,8 @@ class PlayerMeshHandler : public Component {
   RendererComponent* fieldersSkin = nullptr;
   RendererComponent* fielderBall = nullptr;  // the ball in the hand
 
-  // Head, body and hand ball shown or hidden together; the name tag follows on the next frame.
+  // Head and body shown or hidden together, the hand ball hidden with them (it shows only while he holds
+  // the ball); the name tag follows on the next frame.
   void HandleMesh(bool isActive);
 
  protected:
