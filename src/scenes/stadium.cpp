@@ -8,6 +8,7 @@
 #include "engine/delivery/batting_controls.h"
 #include "engine/delivery/bowling_controls.h"
 #include "engine/delivery/match_controller.h"
+#include "engine/fielding/match_fielding_crew.h"
 #include "platform/core/log.h"
 #include "platform/render/renderers.h"
 #include "platform/ui/layout.h"
@@ -17,6 +18,15 @@ namespace vc {
 namespace {
 
 constexpr float kBatReachDown = 0.45f;
+// The pause added to the waits that end a ball; below 1.5, or a no-ball's boundary posts too early.
+constexpr float kTimeBetweenBalls = 0.5f;
+
+// Keeps the fielding crew for as long as the match engine it works on.
+class CrewHolder : public Component {
+ public:
+  explicit CrewHolder(MatchController& mc) : crew(mc) {}
+  MatchFieldingCrew crew;
+};
 
 // The bat's reach: the match code leans it toward the line of the coming ball from where the bat rests,
 // in front of the striker's stance; the striker's rig carries the lean to the blade.
@@ -37,7 +47,10 @@ void CreateMatchController(Scene& scene, const art::Ground& ground) {
   mc->BallHitEffect = ground.hitEffect;
   // The striker's arms bring the blade down to a low ball as far as they lift it to a high one.
   mc->batReachDown = kBatReachDown;
-  engineObject->SetActive(true);
+  engineObject->SetActive(true);  // it finds its actors, which the crew then reads
+  MatchFieldingCrew& crew = engineObject->AddComponent<CrewHolder>(*mc)->crew;
+  crew.SetTimeBetweenBalls(kTimeBetweenBalls);
+  mc->fielding = &crew;
 }
 
 }  // namespace
