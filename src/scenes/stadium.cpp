@@ -12,6 +12,8 @@
 #include "platform/core/log.h"
 #include "platform/render/renderers.h"
 #include "platform/ui/layout.h"
+#include "presentation/camera_director.h"
+#include "presentation/camera_setup.h"
 #include "scenes/stadium_cast.h"
 
 namespace vc {
@@ -40,7 +42,7 @@ void AddDeliveryPanels(Scene& scene) {
   batting->AddComponent<BattingControls>()->Attach(batting);
 }
 
-void CreateMatchController(Scene& scene, const art::Ground& ground) {
+void CreateMatchController(Scene& scene, const art::Ground& ground, const MatchCameraSet& cameras) {
   GameObject* engineObject = scene.CreateObject("MatchController");
   engineObject->SetActive(false);
   auto* mc = engineObject->AddComponent<MatchController>();
@@ -51,6 +53,7 @@ void CreateMatchController(Scene& scene, const art::Ground& ground) {
   MatchFieldingCrew& crew = engineObject->AddComponent<CrewHolder>(*mc)->crew;
   crew.SetTimeBetweenBalls(kTimeBetweenBalls);
   mc->fielding = &crew;
+  mc->cameras = cameras.cameras;
 }
 
 }  // namespace
@@ -59,10 +62,10 @@ void BuildStadium(Scene& scene) {
   try {
     art::Ground ground = art::BuildGround(scene);
     PlaceBatReach(scene);
-    BuildStadiumCast(scene, {ground.ballRenderer->mesh, ground.ballRenderer->materials[0]});
+    const art::FigureArt& art = BuildStadiumCast(scene, {ground.ballRenderer->mesh, ground.ballRenderer->materials[0]});
     ui::UiLayout::Load("ui/resume_countdown", scene);
     AddDeliveryPanels(scene);
-    CreateMatchController(scene, ground);
+    CreateMatchController(scene, ground, InstallMatchCameras(scene, &art));
   } catch (const std::runtime_error& e) {
     Log::Error("the stadium cannot be built: {}", e.what());
   }
