@@ -1,17 +1,9 @@
 #include "scenes/match_wiring.h"
 
-#include <memory>
-#include <stdexcept>
-#include <string>
-
-#include "art/figure/figure.h"
 #include "engine/delivery/batting_controls.h"
 #include "engine/delivery/bowling_controls.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/fielding/ai_fielding_setup_manager.h"
-#include "engine/fielding/match_fielding_crew.h"
-#include "presentation/camera_director.h"
-#include "presentation/camera_setup.h"
 #include "presentation/presentation_link.h"
 #include "progression/result_screen.h"
 #include "rules/game_mode.h"
@@ -21,19 +13,6 @@
 
 namespace vc {
 namespace {
-
-// What the match scene keeps that is no component of its own: the fielding crew behind the engine's link,
-// and the figures' art that the cameras re-dress the players from. Unlinks the engine before the crew goes.
-class MatchParts : public Component {
- public:
-  std::unique_ptr<MatchFieldingCrew> crew;
-  art::FigureArt figureArt;
-
- protected:
-  void OnDestroy() override {
-    if (MatchController* mc = MatchController::instance(); mc && mc->fielding == crew.get()) mc->fielding = nullptr;
-  }
-};
 
 // The scene's first component of that type; the scene is still being built, so no singleton sees it yet.
 template <class T>
@@ -86,20 +65,13 @@ void LinkResults() {
 
 }  // namespace
 
-void WireMatch(Scene& scene, MatchController& mc) {
-  GameObject* root = scene.CreateObject("Match");
-  auto* parts = root->AddComponent<MatchParts>();
-  std::string error;
-  if (!art::LoadFigureArt(parts->figureArt, error)) throw std::runtime_error(error);
-  parts->crew = std::make_unique<MatchFieldingCrew>(mc);
-  mc.fielding = parts->crew.get();
-  root->AddComponent<AIFieldingSetupManager>();
-  const MatchCameraSet cameras = InstallMatchCameras(scene, &parts->figureArt);
-  mc.cameras = cameras.cameras;
-
+void WireMatch(Scene& scene) {
+  MatchController* mc = InScene<MatchController>(scene);
+  if (!mc) return;
+  scene.CreateObject("AIFieldingSetupManager")->AddComponent<AIFieldingSetupManager>();
   GameMode* gm = scene.CreateObject("GameMode")->AddComponent<GameMode>();
-  gm->presentation = cameras.presentation;
-  mc.rules = gm;
+  gm->presentation = InScene<PresentationLink>(scene);
+  mc->rules = gm;
   LinkControls(scene, *gm);
   MatchHud* hud = BuildMatchHud(scene);
   hud->LinkRules(*gm);

@@ -65,19 +65,16 @@ bool PictureBallAndHit(Application& app, art::Ground& ground, const std::string&
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenOffscreen(int width, int height, std::ostream& err) {
+std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream& err) {
   WindowOptions window;
   window.width = width, window.height = height, window.offscreen = true, window.vsync = false;
   OpenedWindow opened = OpenWindow(window);
-  if (!opened.backend) err << "playtest: no GPU (" << opened.error << ")\n";
-  return std::move(opened.backend);
-}
-
-std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream& err) {
-  std::unique_ptr<Backend> backend = OpenOffscreen(width, height, err);
-  if (!backend) return nullptr;
+  if (!opened.backend) {
+    err << "playtest: no GPU (" << opened.error << ")\n";
+    return nullptr;
+  }
   if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
-  return std::make_unique<Application>(std::move(backend), EngineOptions{.seed = 1, .clock = nullptr});
+  return std::make_unique<Application>(std::move(opened.backend), EngineOptions{.seed = 1, .clock = nullptr});
 }
 
 int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {

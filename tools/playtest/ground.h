@@ -8,14 +8,7 @@
 
 #include "platform/app/application.h"
 
-namespace vc {
-class Backend;
-}
-
 namespace vc::playtest {
-
-// The GL renderer drawing offscreen, without vsync; null, said on `err`, when there is no GPU.
-std::unique_ptr<Backend> OpenOffscreen(int width, int height, std::ostream& err);
 
 // An application drawing offscreen at that size, with text; null (with a line on `err`) without a GPU.
 std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream& err);
