@@ -4,7 +4,9 @@
 #include "engine/delivery/bowling_controls.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/fielding/ai_fielding_setup_manager.h"
+#include "presentation/camera_director.h"
 #include "presentation/presentation_link.h"
+#include "presentation/replays.h"
 #include "progression/result_screen.h"
 #include "rules/game_mode.h"
 #include "rules/hud/match_hud.h"
@@ -65,12 +67,16 @@ void LinkResults() {
 
 }  // namespace
 
-void WireMatch(Scene& scene) {
+void WireMatch(Scene& scene, const art::Ground& ground) {
   MatchController* mc = InScene<MatchController>(scene);
   if (!mc) return;
+  PresentationLink* presentation = InScene<PresentationLink>(scene);
+  Replays* replays = InstallReviews(scene, &ground);
+  if (auto* director = InScene<CameraDirector>(scene)) director->reviews = replays;
+  if (presentation) presentation->replays = replays;
   scene.CreateObject("AIFieldingSetupManager")->AddComponent<AIFieldingSetupManager>();
   GameMode* gm = scene.CreateObject("GameMode")->AddComponent<GameMode>();
-  gm->presentation = InScene<PresentationLink>(scene);
+  gm->presentation = presentation;
   mc->rules = gm;
   LinkControls(scene, *gm);
   MatchHud* hud = BuildMatchHud(scene);

@@ -67,7 +67,7 @@ void BuildStadium(Scene& scene) {
     ui::UiLayout::Load("ui/resume_countdown", scene);
     AddDeliveryPanels(scene);
     CreateMatchController(scene, ground, InstallMatchCameras(scene, &art));
-    WireMatch(scene);
+    WireMatch(scene, ground);
   } catch (const std::runtime_error& e) {
     Log::Error("the stadium cannot be built: {}", e.what());
   }

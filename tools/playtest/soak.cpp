@@ -31,6 +31,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "rules/game_mode.h"
+#include "rules/match_presentation.h"
 #include "scenes/game.h"
 #include "scenes/striker_rig.h"
 #include "state/game_controller.h"
@@ -143,6 +144,10 @@ class Player {
     static const char* const kAnswers[] = {"resumeBtn", "ContinueBtn", "continueBtn",
                                            "skipBtn",   "rightBtn",    "summaryDoneBtn"};
     if (kind_ == "monkey" && !Showing(shown, "resumeBtn")) Monkey();
+    // A review offered: the novice takes it, the others let the decision stand.
+    const bool review = kind_ == "novice";
+    for (const char* name : {review ? "yesBtn" : "noBtn", review ? "yesButton" : "noButton"})
+      if (const ui::ControlInfo* c = Showing(shown, name); c && c->interactable) return Tap(c->screenRect.center());
     for (const char* name : kAnswers)
       if (const ui::ControlInfo* c = Showing(shown, name); c && c->interactable) return Tap(c->screenRect.center());
     if (Showing(shown, "tapText")) Tap({640, 360});
@@ -196,13 +201,15 @@ class Player {
 // report is kept for its ball line.
 class ReportTap : public MatchRules {
  public:
-  explicit ReportTap(MatchRules& rules) : rules_(rules) {}
+  ReportTap(MatchRules& rules, const MatchController& mc, const GameMode& gm) : rules_(rules), mc_(mc), gm_(gm) {}
   int reports = 0;
   BallReport last;
+  bool parked = false;  // the last report was held back for an edge review, whose verdict follows
 
   void UpdateCurrentBall(const BallReport& report) override {
     ++reports;
     last = report;
+    parked = ParksForEdgeReview();
     rules_.UpdateCurrentBall(report);
   }
   void SendBowlingDatasToGame() override { rules_.SendBowlingDatasToGame(); }
@@ -228,9 +235,22 @@ class ReportTap : public MatchRules {
   bool IntroPlaying() const override { return rules_.IntroPlaying(); }
   void ShowDecisionBoard(int image) override { rules_.ShowDecisionBoard(image); }
   void InitAnimation(int banner) override { rules_.InitAnimation(banner); }
+  void AnimationCompleted() override { rules_.AnimationCompleted(); }
+  void ReplayCompleted() override { rules_.ReplayCompleted(); }
+  void HideActionText() override { rules_.HideActionText(); }
+  void BlinkActionReplay() override { rules_.BlinkActionReplay(); }
+  void ShowScoreCard() override { rules_.ShowScoreCard(); }
 
  private:
+  // As the rules decide it: an edge cut-scene that a side may review holds the report back.
+  bool ParksForEdgeReview() const {
+    return mc_.UltraEdgeCutscenePlaying && !mc_.overStepBall && !mc_.lineFreeHit && gm_.presentation &&
+           gm_.presentation->EdgeReviewOpen();
+  }
+
   MatchRules& rules_;
+  const MatchController& mc_;
+  const GameMode& gm_;
 };
 
 Json ReportJson(const BallReport& r) {
@@ -243,7 +263,7 @@ Json ReportJson(const BallReport& r) {
 // The delivery as it went, for its line, and the sides it was played between.
 struct Ball {
   int match = 0, innings = 0, batting = 0, bowling = 0;
-  std::string battingBy, bowlerType, hand, shot, timing, contact = "none";
+  std::string battingBy, bowlerType, hand, shot, timing, contact = "none", review = "none";
   double batGap = 0, seconds = 0;
   bool freeHit = false;
   BallReport report;
@@ -317,7 +337,7 @@ class Soak {
     mc_ = MatchController::instance();
     gm_ = GameMode::instance();
     if (!mc_ || !gm_) return Fail("the stadium has no match");
-    tap_ = std::make_unique<ReportTap>(*mc_->rules);
+    tap_ = std::make_unique<ReportTap>(*mc_->rules, *mc_, *gm_);
     mc_->rules = tap_.get();
     match_ = match, lines_.clear(), ball_.reset();
     matchStart_ = ticks_;
@@ -367,8 +387,12 @@ class Soak {
     ++ticks_;
     if (Left()) return true;
     if (ball_ && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
-    if (tap_->reports > reports && !Reported()) return false;
-    if (gm_->deliveriesStarted != started && !Started()) return false;
+    const bool reported = tap_->reports > reports, began = gm_->deliveriesStarted != started;
+    // A report in the tick a delivery starts belongs to the new one when the last was already reported.
+    const bool startsFirst = began && reported && ball_ && ball_->reported;
+    if (startsFirst && !Started()) return false;
+    if (reported && !Reported()) return false;
+    if (began && !startsFirst && !Started()) return false;
     return Finite();
   }
 
@@ -379,6 +403,7 @@ class Soak {
     if (live && mc_->ballReleased && mc_->battingBy == "user") player_.Bat(Look(*mc_));
     if (ticks_ % 6 != 0) return;
     const std::vector<ui::ControlInfo> shown = ui::UiSystem::Get().VisibleControls();
+    if (live && Player::Showing(shown, "yesButton")) lbwOffered_ = true;
     if (live && mc_->battingBy != "user" && Player::Showing(shown, "SpeedArrow")) return player_.Bowl();
     player_.Panels(shown);
   }
@@ -386,6 +411,7 @@ class Soak {
   bool Started() {
     if (ball_ && !ball_->reported) return Fail("a delivery ended without a report");
     ball_ = Live{};
+    lbwOffered_ = false;
     Ball& b = ball_->ball;
     b.match = match_, b.innings = GC::currentInnings;
     b.batting = GC::BattingTeamIndex, b.bowling = GC::BowlingTeamIndex;
@@ -398,9 +424,15 @@ class Soak {
 
   bool Reported() {
     if (!ball_) return Fail("a report without a delivery");
-    if (ball_->reported) return Fail("two reports for one ball");
+    // The rules hold a report back while an edge review is open; the review's verdict is the ball's report.
+    if (!ball_->reported && tap_->parked) {
+      ball_->ball.review = "edge";
+      return true;
+    }
+    if (ball_->reported) return Fail("two reports for one ball; the second: " + ReportJson(tap_->last).dump());
     ball_->reported = true;
     Ball& b = ball_->ball;
+    if (b.review == "none") b.review = ReviewOf();
     b.report = tap_->last;
     b.seconds = double(ticks_ - ball_->start) / kTicksPerSecond;
     b.shot = mc_->shotPlayed;
@@ -409,6 +441,14 @@ class Soak {
     Print(b);
     lines_.push_back(b);
     return true;
+  }
+
+  // The third umpire's part in the ball just reported.
+  std::string ReviewOf() const {
+    if (GC::stumpingAttempted) return "stumping";
+    if (GC::runoutThirdUmpireAppeal) return "runOut";
+    if (lbwOffered_) return "lbw";
+    return "none";
   }
 
   bool Finite() {
@@ -491,7 +531,7 @@ class Soak {
               {"contact", b.contact},
               {"batGap", std::round(b.batGap * 1000) / 1000},
               {"freeHit", b.freeHit},
-              {"review", "none"},
+              {"review", b.review},
               {"replayDrift", 0.0},
               {"seconds", std::round(b.seconds * 10) / 10},
               {"report", ReportJson(b.report)}};
@@ -543,6 +583,7 @@ class Soak {
   std::optional<Live> ball_;
   std::vector<Ball> lines_;
   int ticks_ = 0, match_ = 0, matchStart_ = 0;
+  bool lbwOffered_ = false;
 };
 
 }  // namespace
