@@ -345,8 +345,10 @@ class Soak {
     std::string state = States();
     int lastMove = ticks_;
     std::optional<Json> result;
-    while (!Left()) {
+    // The engine and the rules go with the scene: once it is left, only the statics are read.
+    for (;;) {
       if (!Tick()) return false;
+      if (Left()) break;
       if (GC::gameCompleted && !result && !(result = MatchLine())) return false;
       if (const std::string now = States(); now != state) state = now, lastMove = ticks_;
       if (ticks_ - lastMove > kStallSeconds * kTicksPerSecond)
