@@ -31,8 +31,8 @@
 #include "playtest/driver.h"
 #include "playtest/ground.h"
 #include "playtest/hud.h"
-#include "playtest/soak.h"
 #include "playtest/reviews.h"
+#include "playtest/soak.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
 
@@ -150,6 +150,8 @@ int main(int argc, char** argv) {
   soak->add_option("--seed", soakOptions.seed, "Seed of the match and of the player");
   soak->add_option("--bat", soakOptions.bat, "The player's side bats first, second, or as the toss falls")
       ->check(CLI::IsMember({"first", "second", "toss"}));
+  soak->add_option("--pictures", soakOptions.picturesDir,
+                   "Draw offscreen and picture the first balls of each innings and every screen the player answers");
   std::string hudDir;
   CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
   hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -27,9 +29,11 @@
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/image.h"
 #include "platform/render/renderers.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
+#include "playtest/ground.h"
 #include "rules/game_mode.h"
 #include "rules/match_presentation.h"
 #include "scenes/game.h"
@@ -262,7 +266,7 @@ Json ReportJson(const BallReport& r) {
 
 // The delivery as it went, for its line, and the sides it was played between.
 struct Ball {
-  int match = 0, innings = 0, batting = 0, bowling = 0;
+  int match = 0, innings = 0, batting = 0, bowling = 0, ballOfInnings = 0;
   std::string battingBy, bowlerType, hand, shot, timing, contact = "none", review = "none";
   double batGap = 0, seconds = 0;
   bool freeHit = false;
@@ -389,6 +393,7 @@ class Soak {
     ++ticks_;
     if (Left()) return true;
     if (ball_ && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
+    if (!o_.picturesDir.empty() && !Picture()) return false;
     const bool reported = tap_->reports > reports, began = gm_->deliveriesStarted != started;
     // A report in the tick a delivery starts belongs to the new one when the last was already reported.
     const bool startsFirst = began && reported && ball_ && ball_->reported;
@@ -419,6 +424,8 @@ class Soak {
     b.batting = GC::BattingTeamIndex, b.bowling = GC::BowlingTeamIndex;
     b.battingBy = mc_->battingBy, b.bowlerType = mc_->currentBowlerType, b.hand = mc_->currentBatsmanHand;
     b.freeHit = mc_->freeHit;
+    b.ballOfInnings =
+        std::count_if(lines_.begin(), lines_.end(), [&](const Ball& l) { return l.innings == b.innings; });
     ball_->start = ticks_;
     player_.NewBall();
     return true;
@@ -443,6 +450,28 @@ class Soak {
     Print(b);
     lines_.push_back(b);
     return true;
+  }
+
+  // With pictures: the first three balls of each innings as they pass the pitch's middle, and the first
+  // sight in each innings of every screen the player answers, named by the control he answers.
+  bool Picture() {
+    std::string moment;
+    const bool live = ball_ && !ball_->reported;
+    if (live && !ball_->pictured && ball_->ball.ballOfInnings < 3 && mc_->ballReleased && mc_->ball &&
+        mc_->ball.transform->position().z > 0) {
+      ball_->pictured = true;
+      moment = Format("ball{}", ball_->ball.ballOfInnings + 1);
+    } else if (ticks_ % 6 == 3) {
+      for (const ui::ControlInfo& c : ui::UiSystem::Get().VisibleControls())
+        if (c.interactable && pictured_.insert(Format("{}-{}-{}", match_, GC::currentInnings, c.name)).second &&
+            c.name.find("Btn") != std::string::npos && c.name != "pauseBtn")
+          moment = c.name;
+    }
+    if (moment.empty()) return true;
+    const std::string path =
+        Format("{}/m{}-i{}-{:04}-{}.png", o_.picturesDir, match_, GC::currentInnings, ticks_, moment);
+    std::filesystem::create_directories(o_.picturesDir);
+    return SavePng(app_.Screenshot(), path) || Fail("cannot write " + path);
   }
 
   // The third umpire's part in the ball just reported.
@@ -570,7 +599,7 @@ class Soak {
   struct Live {
     Ball ball;
     int start = 0;
-    bool reported = false;
+    bool reported = false, pictured = false;
   };
 
   Application& app_;
@@ -586,6 +615,7 @@ class Soak {
   std::vector<Ball> lines_;
   int ticks_ = 0, match_ = 0, matchStart_ = 0;
   bool lbwOffered_ = false;
+  std::set<std::string> pictured_;  // the screens pictured, by innings
 };
 
 }  // namespace
@@ -596,8 +626,12 @@ int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err) {
     err << "soak: --difficulty: easy, medium or hard\n";
     return 2;
   }
-  Application app(MakeHeadlessBackend(1280, 720), {.seed = options.seed, .clock = nullptr});
-  return Soak(app, options, *difficulty, out, err).Run();
+  std::unique_ptr<Application> app =
+      options.picturesDir.empty() ? std::make_unique<Application>(MakeHeadlessBackend(1280, 720),
+                                                                  EngineOptions{.seed = options.seed, .clock = nullptr})
+                                  : OpenPictureApp(1280, 720, err);
+  if (!app) return 1;
+  return Soak(*app, options, *difficulty, out, err).Run();
 }
 
 }  // namespace vc::playtest

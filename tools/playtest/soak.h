@@ -22,7 +22,8 @@ struct SoakOptions {
   std::string player = "good";        // good, novice, idle or monkey
   std::string bat = "toss";           // the user's side bats first, second, or as the seed's toss falls
   uint64_t seed = 1;
-  std::string dataDir;  // a scratch save
+  std::string dataDir;      // a scratch save
+  std::string picturesDir;  // when set, drawn offscreen: the first balls of each innings and each screen
 };
 
 int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err);
