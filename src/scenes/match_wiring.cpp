@@ -4,6 +4,7 @@
 #include "engine/delivery/bowling_controls.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/fielding/ai_fielding_setup_manager.h"
+#include "frontend/menu_shell.h"
 #include "presentation/camera_director.h"
 #include "presentation/presentation_link.h"
 #include "presentation/replays.h"
@@ -74,6 +75,8 @@ void WireMatch(Scene& scene, const art::Ground& ground) {
   Replays* replays = InstallReviews(scene, &ground);
   if (auto* director = InScene<CameraDirector>(scene)) director->reviews = replays;
   if (presentation) presentation->replays = replays;
+  // The back key's handler, the flags, the popups and the loading screen that takes the player back.
+  BuildMenuShell(scene);
   scene.CreateObject("AIFieldingSetupManager")->AddComponent<AIFieldingSetupManager>();
   GameMode* gm = scene.CreateObject("GameMode")->AddComponent<GameMode>();
   gm->presentation = presentation;
