@@ -17,6 +17,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
+#include "progression/reward_clock.h"
 #include "state/auto_save.h"
 #include "state/game_controller.h"
 #include "state/xml_reader.h"
@@ -159,6 +160,8 @@ void MainPage::ShowMe() {
   GC::screenToDisplay = "landingPage";
   ResetDetails();
   holder_->SetActive(true);
+  // A calendar day or the daily reward may be due.
+  if (UnbiasedTime::Instance) UnbiasedTime::Instance->StartDayRewards();
 }
 
 void MainPage::ShowProgress() {

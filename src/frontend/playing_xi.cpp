@@ -10,6 +10,7 @@
 #include "frontend/team_selection.h"
 #include "frontend/toss_page.h"
 #include "platform/app/resources.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/controls.h"
@@ -24,11 +25,6 @@ namespace vc {
 namespace {
 
 using GC = GameController;
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
 
 int Rows(const TeamInfo& team, int rows) { return std::min(rows, static_cast<int>(team.PlayerList.size())); }
 

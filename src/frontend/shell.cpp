@@ -5,6 +5,8 @@
 
 #include "frontend/menu_links.h"
 #include "frontend/popups.h"
+#include "platform/app/resources.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/ui/label.h"
@@ -99,6 +101,11 @@ void ErrorPopup::OkButton() {
 void ErrorPopup::hideMe() {
   GameController::pageName = "edit";
   if (Popups* popup = Popups::instance()) popup->holder()->SetActive(false);
+}
+
+ui::SpritePtr FlagHolder::Crest(std::string_view abbrevation) {
+  auto path = Resources::Find(FlagFile(Upper(std::string(abbrevation))), {""});
+  return path ? ui::SvgSprite(path->string()) : nullptr;
 }
 
 std::string FlagHolder::SearchFlagByName(std::string_view state) const {

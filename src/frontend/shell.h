@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/singleton.h"
+#include "platform/ui/sprite.h"
 
 namespace vc {
 
@@ -68,6 +69,8 @@ class FlagHolder : public GenericSingleton<FlagHolder> {
   std::string SearchFlagByName(std::string_view state) const;
   // The file of a flag found by SearchFlagByName, relative to assets/.
   static std::string FlagFile(std::string_view flag) { return "ui/flags/" + std::string(flag) + ".svg"; }
+  // The crest of a team code in any scene, the menu's holder or not; null when the game has none by that name.
+  static ui::SpritePtr Crest(std::string_view abbrevation);
 
   std::vector<std::string> flags;  // in list order
 };

@@ -11,6 +11,7 @@
 #include "frontend/playing_xi.h"
 #include "frontend/shell.h"
 #include "platform/app/resources.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/store/prefs.h"
@@ -25,11 +26,6 @@ namespace {
 
 using GC = GameController;
 using Req = TeamSelectionRequest;
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
 
 bool ValidTeam(int index) { return index >= 0 && index < static_cast<int>(GC::TeamList.size()); }
 

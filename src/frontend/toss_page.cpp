@@ -8,6 +8,7 @@
 #include "frontend/menu_links.h"
 #include "frontend/shell.h"
 #include "platform/app/resources.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/store/prefs.h"
@@ -27,11 +28,6 @@ using GC = GameController;
 
 // The coin's poses in front of the toss view's camera.
 const Vec3 kRest{0, -0.26f, 1.9f}, kLifted{0, -0.06f, 1.9f}, kLanded{0, -0.2f, 1.9f};
-
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::toupper(c); });
-  return s;
-}
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
   for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))

@@ -1,7 +1,10 @@
 #include "progression/login_rewards.h"
 
+#include "frontend/main_page.h"
+#include "frontend/shell.h"
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/label.h"
 #include "progression/reward_clock.h"
 #include "state/game_controller.h"
 #include "state/player_prefs.h"
@@ -40,7 +43,14 @@ bool SevenDaysRewards::IsAvailable() const {
   return !ProtectedPrefs::HasKey(kRemainingDaysKey) || ProtectedPrefs::GetInt(kRemainingDaysKey) > 0;
 }
 
+// The back key claims the day, as the close does; the page's own handler comes back with HideMe.
 void SevenDaysRewards::ShowMe() {
+  if (NavigationBack* back = NavigationBack::instance()) back->CoverBack([this] { CloseButtonClicked(); });
+  LoadPanels();
+  if (TodayIndex() >= 0 && TodayIndex() < kDays) {
+    const SevenDaysRewardInfo& today = packages[TodayIndex()];
+    if (today.today) today.today->SetActive(true);
+  }
   claimed = false;
   GameController::pageName = "7days";
   Show(holder, true);
@@ -48,8 +58,22 @@ void SevenDaysRewards::ShowMe() {
 }
 
 void SevenDaysRewards::HideMe() {
+  if (isOpen()) {
+    if (NavigationBack* back = NavigationBack::instance()) back->RestoreBack();
+  }
   Show(holder, false);
   showMe = false;
+}
+
+void SevenDaysRewards::LoadPanels() {
+  for (int i = 0; i < kDays; ++i) {
+    const SevenDaysRewardInfo& tile = packages[i];
+    if (tile.amount) tile.amount->text = std::to_string(DayCoins(i));
+    bool past = i < TodayIndex();
+    Show(tile.deactivated, past);
+    Show(tile.normal, !past);
+    Show(tile.today, false);
+  }
 }
 
 bool SevenDaysRewards::isOpen() const { return holder && holder->activeSelf(); }
@@ -59,6 +83,7 @@ void SevenDaysRewards::Claim7DayReward() {
   int coins = DayCoins(TodayIndex()) * (doubleRewards ? 2 : 1);
   doubleRewards = false;
   SavePlayerPrefs::SaveUserCoins(coins, 0, coins);
+  GameController::Coins = ProtectedPrefs::GetInt(GameController::CoinsKey);
   ProtectedPrefs::SetInt(kRemainingDaysKey, --remainingDays);
   UnbiasedTime* clock = UnbiasedTime::Instance;
   if (remainingDays <= 0 && clock) {
@@ -67,6 +92,7 @@ void SevenDaysRewards::Claim7DayReward() {
   } else {
     setTimer();
   }
+  if (MainPage* landing = MainPage::instance()) landing->ResetDetails();
   HideMe();
 }
 
@@ -80,6 +106,7 @@ void SevenDaysRewards::setTimer() {
 }
 
 void DailyRewards::ShowMe() {
+  if (NavigationBack* back = NavigationBack::instance()) back->CoverBack([this] { ClaimDailyReward(); });
   GameController::pageName = "daily";
   Show(holder, true);
   claimed = false;
@@ -91,8 +118,11 @@ void DailyRewards::HideMe() { Show(holder, false); }
 bool DailyRewards::isOpen() const { return holder && holder->activeSelf(); }
 
 void DailyRewards::ClaimDailyReward() {
+  if (NavigationBack* back = NavigationBack::instance()) back->RestoreBack();
   claimed = true;
   SavePlayerPrefs::SaveUserCoins(claimAmount, 0, claimAmount);
+  GameController::Coins = ProtectedPrefs::GetInt(GameController::CoinsKey);
+  if (MainPage* landing = MainPage::instance()) landing->ResetDetails();
   if (UnbiasedTime::Instance) UnbiasedTime::Instance->SetDailyRewardsTimer();
   HideMe();
 }

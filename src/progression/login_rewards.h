@@ -4,11 +4,16 @@
 // `holder` (the popup's root, shown while open) and their buttons. When a day falls due is the reward
 // clock's decision (reward_clock.h).
 
+#include <array>
 #include <string>
 
 #include "platform/core/singleton.h"
 
 namespace vc {
+
+namespace ui {
+class Label;
+}
 
 // What a watched video pays.
 enum class FreeRewardKind { coins = 1, twoTickets = 3 };
@@ -39,7 +44,15 @@ class SevenDaysRewards : public GenericSingleton<SevenDaysRewards> {
   // The next calendar day is due one day from now.
   void setTimer();
   bool isOpen() const;
+  // The tiles: days before today claimed, today marked, the rest as they come.
+  void LoadPanels();
 
+  // One day's tile: its three looks and its amount.
+  struct SevenDaysRewardInfo {
+    GameObject *normal = nullptr, *deactivated = nullptr, *today = nullptr;
+    ui::Label* amount = nullptr;
+  };
+  std::array<SevenDaysRewardInfo, kDays> packages{};
   int remainingDays = kDays;
   bool claimed = false;
   bool showMe = false;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "platform/core/singleton.h"
 #include "progression/match_result.h"
 
 namespace vc {
@@ -19,9 +20,19 @@ struct SummaryResult {
   bool tie = false;
 };
 
-class MatchSummary {
+// The summary screen of a finished match, with the rules below it. Its buttons open the batting (2) or
+// bowling (3) scorecard or leave the match scene (0).
+class MatchSummary : public GenericSingleton<MatchSummary> {
  public:
-  MatchSummary() = delete;
+  // `root` is the summary layout.
+  explicit MatchSummary(GameObject* root);
+  void showMe();
+  void hideMe();
+  void btnSelected(int index);
+  void quitGame();
+  // The flags swap sides.
+  void SwapScorecard();
+  bool shown() const;
 
   static SummaryResult ResultText(const MatchTotals& totals, int totalWickets, const std::string& opponentName);
   // "150/4 in 19.2 Overs".
@@ -39,8 +50,16 @@ class MatchSummary {
   // "Man of the Match: <name> (<team>)", or empty when the deciding side has nobody with a point.
   static std::string DecideManOfTheMatch(const SummaryResult& result, const TeamInfo& mine, const TeamInfo& theirs);
 
+ protected:
+  void Start() override { hideMe(); }
+
  private:
+  void DisPlayResult();
+  void ScreenFourDetails(int index);
   static bool CompareBestPlayer(const TeamInfo& team, int candidate, int best);
+
+  GameObject* root_;
+  bool swapped_ = false;
 };
 
 }  // namespace vc

@@ -21,6 +21,7 @@
 #include "platform/core/math.h"
 #include "platform/core/routine.h"
 #include "platform/core/singleton.h"
+#include "progression/result_payout.h"
 #include "rules/event_counters.h"
 #include "rules/game_mode_types.h"
 
@@ -173,6 +174,10 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void SkipClicked();
   bool GetCanMakeShot() const { return !isGamePaused; }
 
+  // What the result screen asks of the rules: the counted events, and the screen state while it shows.
+  MatchEventCounts EventCounts() const;
+  void SetResultShown(bool shown) { action = shown ? GameModeAction::ResultShown : GameModeAction::Idle; }
+
   // Resume.
   void ContinueGame();
   void RestartGame();
@@ -239,6 +244,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void SaveOrDelete();
   void FillSaveStatics();
   void EndInnings();
+  void ShowResult();
   void StartNextOver();
   void StartTestInnings();
   bool ChallengeMode() const;

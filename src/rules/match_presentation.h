@@ -1,8 +1,8 @@
 #pragma once
 // What the match rules ask of the match's presentation: the intro and the batsmen's walks, replays and
-// their skips, the milestone celebration view, the edge review's prompt, the preview camera and the
-// result screen. The rules hold a pointer to one implementation and skip every call while it is unset;
-// the walks and replays then end at once, so that a match plays on without a stage.
+// their skips, the milestone celebration view, the edge review's prompt and the preview camera. The rules hold a
+// pointer to one implementation and skip every call while it is unset; the walks and replays then end at once, so that
+// a match plays on without a stage.
 
 #include <string_view>
 
@@ -52,9 +52,6 @@ class MatchPresentation {
   virtual bool EdgeReviewOpen() const = 0;
   // Parks the report and opens the review prompt; the review posts it again through UpdateCurrentBall.
   virtual void ShowUltraEdgeReview(const BallReport& report) = 0;
-
-  // The result screen of a finished match (GameOverScreen::Hide with false).
-  virtual void ShowResult() = 0;
 };
 
 }  // namespace vc

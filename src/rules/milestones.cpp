@@ -76,6 +76,13 @@ void GameMode::UpdateBallCompleteResult() {
   }
 }
 
+MatchEventCounts GameMode::EventCounts() const {
+  using C = EventCounter;
+  return {counters[C::CounterFour],         counters[C::CounterMaiden],       counters[C::CounterDot],
+          counters[C::CounterSix],          counters[C::CounterWicketBowled], counters[C::CounterWicketCatch],
+          counters[C::CounterWicketOthers], counters[C::CounterFifty],        counters[C::CounterCentury]};
+}
+
 // A batsman saved just past a fifty beyond the hundred has had his celebration.
 void GameMode::scoreMoreThanCentury(int batsmanIndex) {
   PlayerInfo* p = Batsman(batsmanIndex);

@@ -7,6 +7,7 @@
 #include "engine/delivery/match_controller.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "progression/result_screen.h"
 #include "rules/game_mode.h"
 #include "rules/match_presentation.h"
 #include "rules/match_screens.h"
@@ -111,6 +112,11 @@ bool GameMode::CheckForInningsComplete() const {
   }
 }
 
+// The finished match's result screen, which decides the result and moves the tournament on.
+void GameMode::ShowResult() {
+  if (GameOverScreen* result = GameOverScreen::instance()) result->Hide(false);
+}
+
 bool GameMode::CheckForAllOut() const { return GC::totalWickets < NewBatsmanIndex; }
 
 void GameMode::CheckForOverComplete() {
@@ -137,7 +143,7 @@ void GameMode::EndInnings() {
   // A challenge is one innings against a set target: its end is the result.
   bool lastInnings = Mode(PlayMode::TestMatch) ? GC::currentInnings == 3 : GC::currentInnings > 0 || ChallengeMode();
   if (lastInnings) {
-    if (presentation) presentation->ShowResult();
+    ShowResult();
     return;
   }
   ShowBattingScoreCard();
@@ -229,7 +235,7 @@ void GameMode::InningsCompleteFn() {
   if (Mode(PlayMode::SuperOver)) return;
   if (Mode(PlayMode::TestMatch)) return ShowBattingScoreCard();
   if (GC::currentInnings > 0) {
-    if (presentation) presentation->ShowResult();
+    ShowResult();
     return;
   }
   if (screens) screens->TargetScreenHide(false);

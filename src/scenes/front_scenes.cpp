@@ -16,6 +16,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "progression/reward_clock.h"
+#include "progression/reward_popups.h"
 #include "services/game_services.h"
 #include "state/xml_reader.h"
 
@@ -48,6 +50,7 @@ void BuildAdsGame(Scene& scene) {
   AddPlainCamera(scene);
   ui::UiLayout::Load("ui/splash", scene);
   scene.CreateObject("AdsIntegration")->AddComponent<AdsIntegration>();
+  scene.CreateObject("UnbiasedTime")->AddComponent<UnbiasedTime>();
 }
 
 void BuildPreloader(Scene& scene) {
@@ -84,6 +87,7 @@ void BuildMainMenu(Scene& scene) {
   GameObject* landing = ui::UiLayout::Load("ui/landing", scene);
   landing->AddComponent<MainPage>(ui::WidgetObject(landing, "landingHolder"));
   ui::Widget<ui::Button>(landing, "settingsBtn")->onClick.AddListener([panel] { panel->showMe(); });
+  BuildRewardPopups(scene);
   GameServices::AddUpdatePrompt(scene);
 }
 

@@ -90,5 +90,28 @@ TEST_F(ClipFiles, AMirroredKeyMirrorsWhatItSetsAndPlants) {
   EXPECT_NEAR(glm::distance(PoseValue(k.pose, "footR"), Vec3(0.3f, 0.08f, -0.2f)), 0, 1e-5f);
 }
 
+// "at" carries every point of the pose, a standing value too, after the turn; a list of roles gives each
+// role its own copy of the clip.
+TEST_F(ClipFiles, AKeyCarriedAlongMovesEveryPointAndRolesShareAClip) {
+  std::vector<ClipScript> out;
+  std::string error;
+  std::string path = Write("clips.json", R"({"clips": [{"name": "j", "role": ["fielder", "bowler"], "frames": 4,
+      "turn": 90, "keys": [{"frame": 0, "pose": "b", "at": [0, 0.5, 3]}]}]})");
+  ASSERT_TRUE(LoadClipScripts(path, poses_, out, error)) << error;
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].role, "fielder");
+  EXPECT_EQ(out[1].role, "bowler");
+  const Pose& p = out[1].keys[0].pose;
+  EXPECT_NEAR(glm::distance(PoseValue(p, "pelvis"), Vec3(0, 1.4f, 3)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(PoseValue(p, "gaze"), Vec3(3, 2.5f, 2)), 0, 1e-5f);
+  EXPECT_NEAR(PoseValue(p, "footL").z, 3 + 0.11f, 1e-5f);  // standing (-0.11, 0.08, 0), turned, then carried
+  EXPECT_EQ(PoseValue(p, "footLTurn"), Vec3(0, 90, 0));
+
+  path =
+      Write("bad.json", R"({"clips": [{"name": "k", "frames": 4, "keys": [{"frame": 0, "pose": "a", "at": [1]}]}]})");
+  EXPECT_FALSE(LoadClipScripts(path, poses_, out, error));
+  EXPECT_NE(error.find("\"at\""), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace vc::art

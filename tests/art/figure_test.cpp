@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include <glm/gtx/string_cast.hpp>
 
 #include "art/figure/figure.h"
+#include "engine/delivery/shot_table.h"
 #include "platform/anim/animation.h"
 #include "platform/core/engine.h"
 #include "platform/render/text.h"
@@ -166,24 +171,216 @@ TEST(Clips, KeepJointsFeetAndHandsRight) {
         Vec3 before = PoseValue(PoseAt(s, f - 0.25f), foot), after = PoseValue(PoseAt(s, f + 0.25f), foot);
         if (std::max(before.y, after.y) > 0.0805f || PoseValue(pose, std::string(foot) + "Turn").x > 1) continue;
         Vec3 velocity = (after - before) * 2.0f * kClipFramesPerSecond;
-        EXPECT_NEAR(glm::distance(velocity, Vec3(0, 0, -s.speed)), 0, 0.05f * s.speed + 0.03f)
+        EXPECT_NEAR(glm::distance(velocity, Vec3(0, 0, -s.speed)), 0, 0.05f * std::fabs(s.speed) + 0.03f)
             << s.name << " frame " << f << ": " << foot << " slides";
       }
     }
   }
 }
 
+const ClipScript* Script(const std::string& role, const std::string& name) {
+  for (const ClipScript& s : Art().scripts)
+    if (s.role == role && s.name == name) return &s;
+  return nullptr;
+}
+
+const ClipScript& ScriptOf(const std::string& role, const std::string& name) {
+  auto it = std::find_if(Art().scripts.begin(), Art().scripts.end(),
+                         [&](const ClipScript& c) { return c.role == role && c.name == name; });
+  if (it == Art().scripts.end()) throw std::runtime_error(role + " has no clip " + name);
+  return *it;
+}
+
+// Lengths the match code waits on: a pick-up is thrown once its clip passes frame 23, a chaser stops once
+// "runComplete" passes frame 50, the wicket breaks after frame 8 or 9; the celebrations hand over to the queued
+// run, so they must end; "DRS_SorryOut" plays at a fifth of the speed inside the same wait as the others.
 TEST(Clips, MeetTheMatchCodesTimings) {
   const struct {
+    const char* role;
     const char* name;
     int minFrames;
     bool loops;
-  } needs[] = {{"HalvernLite_BatsmanIdle", 1, true}, {"bt6CoverDrive", 92, false}, {"idle", 1, true}, {"run", 1, true}};
+    int maxFrames = 1000;
+  } needs[] = {{"batsman", "HalvernLite_BatsmanIdle", 1, true},
+               {"batsman", "HalvernLite_BatsmanTapLoop", 1, true},
+               {"batsman", "HalvernLite_BatsmanStanceReady", 1, false},
+               {"batsman", "bt6Forward", 1, true},
+               {"batsman", "bt6Backward", 1, true},
+               {"batsman", "bt6CoverDrive", 92, false},
+               {"batsman", "bt6LegGlance", 85, false},
+               {"batsman", "HalvernLite_RunnerIdle", 1, true},
+               {"batsman", "idle", 1, true},
+               {"batsman", "run", 1, true},
+               {"batsman", "getReady", 1, false},
+               {"batsman", "comeToHalt", 1, false},
+               {"batsman", "FiftyCelebration", 50, false},
+               {"batsman", "HundredCelebration", 50, false},
+               {"fielder", "idle", 1, true},
+               {"fielder", "run", 1, true},
+               {"bowler", "run", 1, true},
+               {"fielder", "lowCatch", 24, false},
+               {"fielder", "hipCatch", 24, false},
+               {"fielder", "sideCatch", 24, false},
+               {"fielder", "highCatch", 24, false},
+               {"fielder", "runAndFieldForward", 26, false},
+               {"fielder", "throw", 30, false},
+               {"fielder", "runComplete", 51, false},
+               {"fielder", "diveStraight", 15, false},
+               {"fielder", "celebration", 1, false},
+               {"fielder", "celebration2", 1, false},
+               {"fielder", "appeal", 1, false},
+               {"fielder", "celebrationRun", 1, true},
+               {"bowler", "lowCatch", 17, false},
+               {"bowler", "collectAndStump", 10, false},
+               {"keeper", "collectStumpAppeal", 9, false},
+               {"keeper", "keeperRun", 1, true},
+               {"umpire", "DRS_SorryOut", 1, false, 30}};
   for (const auto& n : needs) {
-    auto it = Art().clips.find(n.name);
-    ASSERT_NE(it, Art().clips.end()) << n.name;
-    EXPECT_GE(it->second->length() * kClipFramesPerSecond, n.minFrames - 1e-3f) << n.name;
+    auto role = Art().clips.find(n.role);
+    ASSERT_NE(role, Art().clips.end()) << n.role;
+    auto it = role->second.find(n.name);
+    ASSERT_NE(it, role->second.end()) << n.role << " " << n.name;
+    const float frames = it->second->length() * kClipFramesPerSecond;
+    EXPECT_GE(frames, n.minFrames - 1e-3f) << n.name;
+    EXPECT_LE(frames, n.maxFrames + 1e-3f) << n.name;
     EXPECT_EQ(it->second->wrap() == WrapMode::loop, n.loops) << n.name;
+  }
+}
+
+// The end of the blade, as the solved pose holds it.
+Vec3 Toe(const ClipScript& s, float frame) {
+  Segment handle = Handle(SolvePose(PoseAt(s, frame)));
+  return handle.a + glm::normalize(handle.b - handle.a) * kBatLength;
+}
+
+// At the shot table's frame the blade is down in front of him where a ball can be met, not still lifted
+// behind him or raised in the finish; and the clip runs on past it to a follow-through.
+TEST(Clips, EveryShotMeetsTheBallAtItsTableFrame) {
+  ShotVariables::InitShotVariables();
+  std::set<std::string> clips = {"legGlanceYorkerLength_new", "backFootOnDrive_new", "backFootStraightDrive_new",
+                                 "lateSquareDrive_new"};
+  for (const auto& [key, value] : ShotVariables::optimalShotTable)
+    if (key.ends_with("OptimalShotFrame")) clips.insert(key.substr(0, key.size() - 16));
+  for (const std::string& name : clips) {
+    const ClipScript* s = Script("batsman", name);
+    ASSERT_NE(s, nullptr) << name;
+    // A separate clip of a shot ("backFootOnDrive_new") meets the ball at its shot's frame.
+    std::string shot = name.ends_with("_new") ? name.substr(0, name.size() - 4) : name;
+    float frame = ShotVariables::Frame(shot);
+    EXPECT_EQ(s->wrap, WrapMode::once) << name;
+    EXPECT_GE(s->frames, frame + 15) << name;
+    SkeletonPose sk = SolvePose(PoseAt(*s, frame));
+    Segment handle = Handle(sk);
+    Vec3 along = glm::normalize(handle.b - handle.a), toe = Toe(*s, frame);
+    Vec3 sweet = handle.a + along * (kBatLength * 0.7f), pelvis = sk.joint[Index(Bone::pelvis)];
+    EXPECT_LE(sweet.y, 1.7f) << name;
+    EXPECT_LE(toe.y, handle.a.y + 0.2f) << name << ": the blade is still up";
+    EXPECT_LE(glm::length(Vec2(sweet.x - pelvis.x, sweet.z - pelvis.z)), 1.6f) << name;
+    if (ShotVariables::Length(shot) > 18) {  // met at or behind the stumps: the blade waits in line for the ball
+      EXPECT_LT(glm::distance(Toe(*s, frame - 1.5f), toe), 0.15f) << name;
+    }
+  }
+  // The straight drive's blade is still down the line of the ball from 0.45 to 0.5 s.
+  const ClipScript* straight = Script("batsman", "bt6StraightDrive");
+  ASSERT_NE(straight, nullptr);
+  for (float seconds : {0.45f, 0.5f}) EXPECT_LT(Toe(*straight, seconds * kClipFramesPerSecond).y, 0.5f) << seconds;
+}
+
+// These shots carry him out of his ground: at some frame his back foot is down beyond the popping crease,
+// 0.05 in front of where he stands (a batsman's clips are turned, so the bowler lies along -x).
+TEST(Clips, TheShotsThatLeaveTheCreaseDo) {
+  for (const char* name : {"bt6OnDrive", "frontFootOffDrive", "loftStraight", "loftOffSide", "loftLegSide"}) {
+    const ClipScript* s = Script("batsman", name);
+    ASSERT_NE(s, nullptr) << name;
+    bool out = false;
+    for (int f = 0; f <= s->frames; ++f) {
+      Vec3 back = PoseValue(PoseAt(*s, static_cast<float>(f)), "footR");
+      out = out || (back.y < 0.09f && back.x < -0.05f);
+    }
+    EXPECT_TRUE(out) << name;
+  }
+}
+
+// The running clips' marks: the bat grounded back behind him at frame 9, and stretched far ahead.
+TEST(Clips, TheBatReachesTheCreaseWhereTheRunningNeedsIt) {
+  const ClipScript* back = Script("batsman", "ReturnToCrease2");
+  ASSERT_NE(back, nullptr);
+  EXPECT_LE(Toe(*back, 9).y, 0.1f);
+  const ClipScript* reach = Script("batsman", "reachTheCrease");
+  ASSERT_NE(reach, nullptr);
+  float ahead = 0;
+  for (int f = 0; f <= reach->frames; ++f) {
+    Vec3 toe = Toe(*reach, static_cast<float>(f));
+    if (toe.y < 0.12f) ahead = std::max(ahead, toe.z);
+  }
+  EXPECT_NEAR(ahead, 1.45f, 0.1f);
+}
+
+// Takes: both hands (or gloves) are together on the ball over the frames when the match code has it arrive,
+// the keeper's at his take's lead frame, the fielders' from frame 4 to 7 (8 to 14 for the pick-up in stride).
+TEST(Clips, HandsMeetWhereTheBallIsTaken) {
+  const struct {
+    const char* role;
+    const char* name;
+    int from, to;
+  } takes[] = {{"keeper", "chestCatch", 4, 4},
+               {"keeper", "spinHipCatch", 4, 4},
+               {"keeper", "rightShortCatch", 6, 6},
+               {"keeper", "rightSideCatch", 10, 10},
+               {"keeper", "extremeRightJump2", 8, 18},
+               {"keeper", "leftShortCatch", 6, 6},
+               {"keeper", "leftSideCatch", 10, 10},
+               {"keeper", "extremeLeftJump", 8, 18},
+               {"keeper", "chestCatchAppeal", 7, 7},
+               {"keeper", "spinHipCatchAppeal", 6, 6},
+               {"keeper", "rightCatchAppeal", 11, 11},
+               {"keeper", "diveRightAppeal", 14, 14},
+               {"keeper", "spinLeftShortAppeal", 8, 8},
+               {"keeper", "spinLeftAppeal", 12, 12},
+               {"keeper", "diveCatchLeftAppeal", 16, 16},
+               {"keeper", "collectStumpAppeal", 3, 8},
+               {"fielder", "lowCatch", 4, 7},
+               {"fielder", "hipCatch", 4, 7},
+               {"fielder", "chestCatch", 4, 7},
+               {"fielder", "highCatch", 4, 7},
+               {"fielder", "sideCatch", 4, 7},
+               {"fielder", "runAndFieldForward", 8, 14}};
+  for (const auto& t : takes)
+    for (int f = t.from; f <= t.to; ++f) {
+      SkeletonPose p = SolvePose(PoseAt(ScriptOf(t.role, t.name), static_cast<float>(f)));
+      EXPECT_LT(glm::distance(Palm(p, Bone::handL), Palm(p, Bone::handR)), 0.2f) << t.name << " frame " << f;
+    }
+}
+
+// The run-ups as the delivery counts on them: the three events in order, the release raised twice, the ball
+// hand where the ball starts, the body's end where the bowler takes up fielding, and time for an appeal.
+TEST(Clips, RunUpsMeetTheDeliverysMarks) {
+  const struct {
+    const char* name;
+    float zoom, freeze, release;
+    Vec3 hand;
+    Vec2 start, end;  // the pelvis over the ground (x, z) at the first and the last frame
+  } runUps[] = {{"Vexlo_fastPaceBowling01", 1, 72, 86, {-0.05f, 2.2f, 16.3f}, {-0.38f, 0}, {-0.63f, 21.7f}},
+                {"Vexlo_mediumPaceBowling01", 45, 152, 168, {0.2f, 2.2f, 3.7f}, {0, -4}, {0.18f, 6.4f}},
+                {"Vexlo_spinPaceBowling01", 45, 152, 168, {0.66f, 2.2f, -2.8f}, {0, -6}, {0.5f, -1.87f}}};
+  for (const auto& r : runUps) {
+    const ClipScript& s = ScriptOf("bowler", r.name);
+    std::vector<std::pair<float, std::string>> events;
+    for (const ClipEvent& e : s.events) events.emplace_back(e.time, e.method);
+    std::vector<std::pair<float, std::string>> want = {{r.zoom, "TriggerCameraZoom"},
+                                                       {r.freeze, "FreezeTheBowlingSpot"},
+                                                       {r.release, "ReleaseTheBall"},
+                                                       {r.release, "ReleaseTheBall"}};
+    EXPECT_EQ(events, want) << r.name;
+    EXPECT_GE(static_cast<float>(s.frames), r.release + 40) << r.name;
+    SkeletonPose release = SolvePose(PoseAt(s, r.release));
+    Vec3 ball = Palm(release, Bone::handR);
+    EXPECT_NEAR(glm::distance(ball, r.hand), 0, 0.15f) << r.name << ": the ball leaves from " << glm::to_string(ball);
+    for (auto [frame, at] : {std::pair{0, r.start}, std::pair{s.frames, r.end}}) {
+      Vec3 pelvis = PoseValue(PoseAt(s, static_cast<float>(frame)), "pelvis");
+      EXPECT_NEAR(glm::distance(Vec2(pelvis.x, pelvis.z), at), 0, frame == 0 ? 0.5f : 0.15f)
+          << r.name << " frame " << frame;
+    }
   }
 }
 

@@ -23,6 +23,9 @@ void FrontendTest::Restart() {
   engine.scenes().UnloadAll();
   ProtectedPrefs::DeleteAll();
   PlainPrefs::DeleteAll();
+  // The login calendar is used up, so that it does not pay into the balances these tests count; the
+  // reward tests start it afresh.
+  ProtectedPrefs::SetInt("remainingDays", 0);
   GameController::sndController = nullptr;
   GameController::PlayModeSelected = PlayMode::QuickPlay;
   GameController::pageName.clear();

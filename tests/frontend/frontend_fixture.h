@@ -29,7 +29,7 @@ class FrontendTest : public ::testing::Test {
   std::string TextOf(const std::string& name);
   // Starts the game at its first scene, as the program does.
   void Boot();
-  // Drops every scene and both stores, as a new installation.
+  // Drops every scene and both stores, as a new installation whose login calendar is used up.
   void Restart();
   // Boots and plays to the landing page of the menu (the notice answered when it shows).
   void ToLanding();

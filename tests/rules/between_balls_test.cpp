@@ -42,6 +42,24 @@ TEST_F(RulesTest, TheActionReplaysCaptionSettlesAfterTwoSeconds) {
   EXPECT_EQ(screens.caption, "3rd Umpire Replay") << "a stumping stays the third umpire's";
 }
 
+TEST_F(RulesTest, ACaughtBehindThatMayBeReviewedWaitsForTheReview) {
+  StartMatch();
+  ASSERT_TRUE(ToNextBall());
+  mc->UltraEdgeCutscenePlaying = true;
+  presentation.reviewOpen = true;
+  BallReport edge = Dismissal(WicketType::CaughtBehind);
+  Bowl(edge);
+  EXPECT_EQ(presentation.parked, std::vector<BallReport>{edge});
+  EXPECT_EQ(batting().currentMatchWickets, 0) << "nothing is scored while the review is open";
+  EXPECT_EQ(Time::timeScale(), 0);
+  // The review overturns it: the ball comes back as a dot.
+  mc->UltraEdgeCutscenePlaying = false;
+  Time::SetTimeScale(1);
+  Bowl(DotBall());
+  EXPECT_EQ(batting().currentMatchWickets, 0);
+  EXPECT_EQ(batting().currentMatchBalls, 1);
+}
+
 TEST_F(RulesTest, ABallPostedDuringAThirdUmpireDecisionShowsNoBanner) {
   StartMatch();
   ASSERT_TRUE(ToNextBall());

@@ -51,9 +51,9 @@ TEST_F(RulesTest, ABoundaryThatPassesTheTargetDecidesTheMatchAfterItsBanner) {
   ASSERT_EQ(batting().currentMatchScores, 32);
   Play([] { return Boundary(6); });
   EXPECT_TRUE(AutoSave::ReadFile().empty()) << "a decided match keeps no save";
-  EXPECT_FALSE(presentation.resultShown) << "the banner plays first";
+  EXPECT_FALSE(ResultShown()) << "the banner plays first";
   Tick(4);
-  EXPECT_TRUE(presentation.resultShown);
+  EXPECT_TRUE(ResultShown());
   EXPECT_TRUE(GC::InningsCompleted);
 }
 
@@ -68,7 +68,7 @@ TEST_F(RulesTest, TheTenthWicketEndsTheInningsAfterTheWalkOff) {
   Play(Bowled);
   EXPECT_TRUE(AutoSave::ReadFile().empty());
   Tick(10);
-  EXPECT_TRUE(presentation.resultShown);
+  EXPECT_TRUE(ResultShown());
 }
 
 struct ModeEnd {
@@ -91,12 +91,12 @@ TEST_F(RulesTest, EachChallengeModeEndsItsOneInningsInTheResult) {
     StartMatch();
     EXPECT_EQ(presentation.Count("intro"), 0) << "no intro in a challenge";
     for (size_t i = 0; i < c.runs.size(); ++i) {
-      ASSERT_FALSE(presentation.resultShown) << "ball " << i;
+      ASSERT_FALSE(ResultShown()) << "ball " << i;
       int r = c.runs[i];
       Play([r] { return r < 0 ? Bowled() : Runs(r); });
     }
     EXPECT_FALSE(ToNextBall());
-    EXPECT_TRUE(presentation.resultShown);
+    EXPECT_TRUE(ResultShown());
     EXPECT_TRUE(AutoSave::ReadFile().empty());
   }
   EXPECT_EQ(GC::totalWickets, 10);

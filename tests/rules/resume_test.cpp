@@ -73,7 +73,7 @@ TEST_F(RulesTest, AMatchSavedAfterAnyBallResumesInAFreshStateWhereItStopped) {
     saves.push_back(AutoSave::ReadFile());
     savedInInnings.push_back(GC::currentInnings);
   }
-  ASSERT_TRUE(presentation.resultShown);
+  ASSERT_TRUE(ResultShown());
   EXPECT_GT(GC::TeamList[0].currentMatchWickets + GC::TeamList[1].currentMatchWickets, 6);
   ASSERT_EQ(saves.size(), expected.size() + 1);
   EXPECT_TRUE(saves.back().empty()) << "the deciding ball leaves no save";

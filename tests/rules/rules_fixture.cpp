@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "progression/result_screen.h"
+
 #include "state/auto_save.h"
 
 namespace vc::test {
@@ -162,6 +164,7 @@ void RulesTest::StartMatch(const std::string& savedMatch) {
   mc->SetEnabled(false);
   screens = FakeScreens{};
   presentation = FakePresentation{};
+  scene.CreateObject("GameOverScreen")->AddComponent<GameOverScreen>();
   GameObject* rules = scene.CreateObject("GameMode");
   gm = rules->AddComponent<GameMode>();
   screens.gm = presentation.gm = gm;
@@ -174,7 +177,7 @@ void RulesTest::StartMatch(const std::string& savedMatch) {
 bool RulesTest::ToNextBall() {
   for (int i = 0; i < 60 * 60; ++i) {
     if (gm->deliveriesStarted > posted) return true;
-    if (presentation.resultShown) return false;
+    if (ResultShown()) return false;
     switch (gm->action) {
       case GameModeAction::BattingCard:
         screens.BattingScorecardHide(true);

@@ -87,7 +87,6 @@ struct FakeScreens : MatchScreens {
 struct FakePresentation : MatchPresentation {
   GameMode* gm = nullptr;
   std::vector<std::string> calls;
-  bool resultShown = false;
   bool walksEndThemselves = true;  // false: only the player's tap or skip ends a walk
   int Count(const std::string& call) const;
   void Note(std::string call) { calls.push_back(std::move(call)); }
@@ -112,12 +111,10 @@ struct FakePresentation : MatchPresentation {
   void batsmanCelebration(std::string_view kind) override { Note("celebrate " + std::string(kind)); }
   void destroyCelebrationBatsman() override { Note("celebration over"); }
   void ShowPreviewCamera(bool) override {}
-  bool EdgeReviewOpen() const override { return false; }
-  void ShowUltraEdgeReview(const BallReport&) override {}
-  void ShowResult() override {
-    Note("result");
-    resultShown = true;
-  }
+  bool EdgeReviewOpen() const override { return reviewOpen; }
+  void ShowUltraEdgeReview(const BallReport& report) override { parked.push_back(report); }
+  bool reviewOpen = false;
+  std::vector<BallReport> parked;
   void EndReplay(const char* what);
 };
 
@@ -143,6 +140,8 @@ class RulesTest : public ::testing::Test {
   }
   void Tick(float seconds);
   TeamInfo& batting() { return GameMode::BattingTeam(); }
+  // The result screen has opened.
+  static bool ResultShown() { return GameController::gameCompleted; }
   PlayerInfo& striker() { return batting().PlayerList[GameController::StrikerIndex]; }
 
   std::unique_ptr<Engine> engine;

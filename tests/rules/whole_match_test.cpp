@@ -4,6 +4,7 @@
 // totals and every player's figures.
 
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
+#include "progression/result_screen.h"
 #include "rules_fixture.h"
 
 namespace vc::test {
@@ -34,6 +36,12 @@ struct LoggingGameMode : GameMode {
   }
 };
 
+// VC_MATCH_SEED draws other swipes and runs, and the engine's play, for a soak of many matches.
+uint64_t Seed() {
+  const char* env = std::getenv("VC_MATCH_SEED");
+  return env ? std::strtoull(env, nullptr, 10) : 7;
+}
+
 struct Figures {
   int runs = 0, balls = 0, wickets = 0, extras = 0;
   bool operator==(const Figures&) const = default;
@@ -42,12 +50,14 @@ struct Figures {
 class WholeMatchTest : public EngineTest {
  protected:
   WholeMatchTest() {
+    Random::Play().Seed(Seed());
     FreshMatchState(PlayMode::QuickPlay, 0);
     crew = std::make_unique<MatchFieldingCrew>(mc());
     crew->SetTimeBetweenBalls(0.5f);
     mc().fielding = crew.get();
     Scene& scene = engine.scenes().persistent();
     meters = scene.CreateObject("BowlingControls")->AddComponent<BowlingControls>();
+    scene.CreateObject("GameOverScreen")->AddComponent<GameOverScreen>();
     gm = scene.CreateObject("GameMode")->AddComponent<LoggingGameMode>();
     meters->rules = gm;
     mc().rules = gm;
@@ -115,20 +125,20 @@ class WholeMatchTest : public EngineTest {
   int zoomedFor = 0, swipedFor = 0;
   int64_t swipeUpAt = -1;
   Vec2 swipeTo{0, 0};
-  Rng pick{7};
+  Rng pick{Seed()};
 };
 
 // Plays the match that GameController is set up for, to its result, and checks its ball lines.
 void WholeMatchTest::PlayMatch() {
   engine.Tick();
-  for (int i = 0; i < 60 * 60 * 60 && !presentation.resultShown; ++i) {
+  for (int i = 0; i < 60 * 60 * 60 && !GC::gameCompleted; ++i) {
     Play();
     if (getenv("VC_TRACE") && i % 60 == 0)
       std::printf("t %d gm %d deliveries %d mc %d lines %zu\n", i / 60, static_cast<int>(gm->action),
                   gm->deliveriesStarted, static_cast<int>(mc().action), gm->lines.size());
   }
-  ASSERT_TRUE(presentation.resultShown) << gm->lines.size() << " balls, innings " << GC::currentInnings << ", action "
-                                        << static_cast<int>(gm->action) << ": " << crew->Describe();
+  ASSERT_TRUE(GC::gameCompleted) << gm->lines.size() << " balls, innings " << GC::currentInnings << ", action "
+                                 << static_cast<int>(gm->action) << ": " << crew->Describe();
 
   std::map<int, Figures> team, bat, bowl;  // by team, and by team * 100 + player
   for (const BallLine& line : gm->lines) {

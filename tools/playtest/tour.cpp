@@ -19,7 +19,8 @@ const std::vector<Stop> kTour = {
     {"press consentAccept\nwait 0.1", "splash"},
     {"wait 2.4", "preloader"},
     {"wait 1.2", "install-notice"},
-    {"press installOk\nwait 4", "landing"},
+    {"press installOk\nwait 4", "login-calendar"},
+    {"press sevenDaysClaim\nwait 0.8", "landing"},
     {"press SM_UnlockBtn\nwait 0.5", "special-locked"},
     {"press messageClose\npress MP_UnlockBtn\nwait 0.5", "head-to-head-locked"},
     {"press messageClose\npress coinRewardBtn\nwait 0.6", "rewarded-advert"},
@@ -51,7 +52,7 @@ const std::vector<Stop> kTour = {
 // clang-format off
 const std::vector<Stop> kAdvertTour = {
     {"wait 0.5\npress consentDecline\nwait 4\npress installOk\nwait 4", "interstitial"},
-    {"press adClose\nwait 0.5", "banner"},
+    {"press adClose\nwait 0.3\npress sevenDaysClaim\nwait 0.8", "banner"},
     {"press coinRewardBtn\nwait 0.6", "rewarded"},
     {"press adClose\nwait 0.3\npress messageClose\npress quickPlayBtn\nwait 0.5\npress package1\npress NextButton\n"
      "wait 0.5", "interstitial-after-overs"},

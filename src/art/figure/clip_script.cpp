@@ -13,16 +13,29 @@
 namespace vc::art {
 namespace {
 
+bool ReadVec3(const Json& v, Vec3& out) {
+  if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) return false;
+  out = Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+  return true;
+}
+
 bool ReadPose(const Json& j, Pose& pose) {
-  for (const auto& [name, v] : j.items()) {
-    if (name == "from") continue;
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) return false;
-    pose[name] = Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
-  }
+  for (const auto& [name, v] : j.items())
+    if (name != "from" && !ReadVec3(v, pose[name])) return false;
   return true;
 }
 
 WrapMode ReadWrap(const std::string& s) { return s == "loop" ? WrapMode::loop : WrapMode::once; }
+
+// The pose carried along by `by`: its points move, its turns and the elbows' ways stay.
+Pose Moved(const Pose& pose, Vec3 by) {
+  Pose out = pose;
+  for (const char* name : {"pelvis", "gaze", "footL", "footR", "handL", "handR"})
+    out[name] = PoseValue(pose, name) + by;
+  for (const char* name : {"grip", "toe"})
+    if (pose.count(name)) out[name] += by;
+  return out;
+}
 
 bool ReadKey(const Json& k, const PoseBook& poses, ClipKey& key, std::string& why) {
   key.frame = k.value("frame", 0.0f);
@@ -46,7 +59,6 @@ bool ReadKey(const Json& k, const PoseBook& poses, ClipKey& key, std::string& wh
 
 bool ReadClip(const Json& c, const PoseBook& poses, ClipScript& s, std::string& why) {
   s.name = c.value("name", "");
-  s.role = c.value("role", "");
   s.frames = c.value("frames", 0);
   s.wrap = ReadWrap(c.value("wrap", "once"));
   s.speed = c.value("speed", 0.0f);
@@ -59,6 +71,12 @@ bool ReadClip(const Json& c, const PoseBook& poses, ClipScript& s, std::string& 
     ClipKey key;
     if (!ReadKey(k, poses, key, why)) return false;
     if (turn != 0) key.pose = TurnPose(key.pose, turn);
+    Vec3 at(0);
+    if (k.contains("at") && !ReadVec3(k["at"], at)) {
+      why = "\"at\" is not [x, y, z]";
+      return false;
+    }
+    if (at != Vec3(0)) key.pose = Moved(key.pose, at);
     if (key.frame < 0 || key.frame > s.frames || (!s.keys.empty() && key.frame <= s.keys.back().frame)) {
       why = Format("key at frame {} is out of order or out of the clip", key.frame);
       return false;
@@ -151,7 +169,11 @@ bool LoadClipScripts(const std::string& path, const PoseBook& poses, std::vector
       error = Format("{}: clip \"{}\": {}", path, c.value("name", ""), why);
       return false;
     }
-    out.push_back(std::move(s));
+    const Json roles = c.value("role", Json(""));
+    for (const Json& role : roles.is_array() ? roles : Json::array({roles})) {
+      s.role = role.is_string() ? role.get<std::string>() : "";
+      out.push_back(s);
+    }
   }
   return true;
 }

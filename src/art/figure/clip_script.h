@@ -15,7 +15,9 @@
 // other side; a key's "plant" and "set" name the pose as written, before mirroring. A clip's "turn" turns
 // all its poses by that many degrees of yaw (a batsman's poses are written facing the bowler, and the match
 // turns him side-on). "speed" is how fast the ground passes under a running figure, in metres a second
-// along -z: its planted feet move with it. Faults name the file and the pose or clip.
+// along -z: its planted feet move with it. A key's "at" moves the whole pose by that much (after mirroring and
+// turning): a run-up or a dive carries the body away from the figure's place. "role" is one role or a list of
+// them (the bowler fields with some of the fielders' clips). Faults name the file and the pose or clip.
 #include <map>
 #include <optional>
 #include <set>
@@ -58,7 +60,8 @@ struct ClipScript {
   std::vector<ClipEvent> events;  // times in frames
 };
 
-// Reads every clip of a file, appending to `out`; false, with `error`, on the first fault.
+// Reads every clip of a file, appending to `out` (one script for each of a clip's roles); false, with `error`,
+// on the first fault.
 bool LoadClipScripts(const std::string& path, const PoseBook& poses, std::vector<ClipScript>& out, std::string& error);
 // Every pose and clip file of the assets (art/poses, art/clips); false, with `error`, on the first fault.
 bool LoadAllClipScripts(std::vector<ClipScript>& out, std::string& error);

@@ -160,7 +160,14 @@ bool LoadFigureArt(FigureArt& out, std::string& error) {
   if (!LoadBodyTable(Resources::Path("art/figure/body.json").string(), out.body, error)) return false;
   if (!ReadKits(out, error)) return false;
   if (!LoadAllClipScripts(out.scripts, error)) return false;
-  for (const ClipScript& s : out.scripts) out.clips[s.name] = Bake(s);
+  for (const ClipScript& s : out.scripts) {
+    ClipPtr& slot = out.clips[s.role][s.name];
+    if (slot) {
+      error = Format("the {} clip \"{}\" is written twice", s.role.empty() ? "shared" : s.role, s.name);
+      return false;
+    }
+    slot = Bake(s);
+  }
   return true;
 }
 
@@ -184,7 +191,7 @@ GameObject* BuildFigure(Scene& scene, const FigureArt& art, const FigureSpec& de
   AddBodies(*root, art, look, desc, bones);
   auto* anim = root->AddComponent<Animation>();
   for (const ClipScript& s : art.scripts)
-    if (s.role.empty() || s.role == desc.role) anim->AddClip(art.clips.at(s.name));
+    if (s.role.empty() || s.role == desc.role) anim->AddClip(art.clips.at(s.role).at(s.name));
   if (desc.leftHanded) root->transform().SetLocalScale({-1, 1, 1});
   return root;
 }

@@ -21,10 +21,12 @@ struct FigureArt {
   Look umpire;
   std::vector<Vec4> skins, hairs;
   std::vector<ClipScript> scripts;
-  std::map<std::string, ClipPtr, std::less<>> clips;  // baked, by name
+  // Baked, by role and then name: roles share names ("run" is a fielder's, and a batsman's with his bat).
+  std::map<std::string, std::map<std::string, ClipPtr, std::less<>>, std::less<>> clips;
 };
 
-// False, with `error` naming the file, when something is missing or malformed, or fewer than six kits.
+// False, with `error` naming the file, when something is missing or malformed, a role has two clips of one
+// name, or there are fewer than six kits.
 bool LoadFigureArt(FigureArt& out, std::string& error);
 
 struct FigureSpec {

@@ -20,4 +20,12 @@ void AppendFormat(std::string& out, fmt::format_string<A...> pattern, A&&... arg
   fmt::format_to(std::back_inserter(out), pattern, std::forward<A>(args)...);
 }
 
+// The text with its ASCII letters in capitals (team names and codes are ASCII).
+inline std::string Upper(std::string s) {
+  for (char& c : s) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return s;
+}
+
 }  // namespace vc
