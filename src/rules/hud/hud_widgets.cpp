@@ -52,9 +52,6 @@ void ShowFlag(ui::Image* image, const TeamInfo& team) {
   image->preserveAspect = true;
 }
 
-void ShowWidget(ui::Image* widget, bool show) { widget->gameObject().SetActive(show); }
-void ShowWidget(ui::Label* widget, bool show) { widget->gameObject().SetActive(show); }
-
 RowLook RowLook::From(GameObject* root) {
   RowLook look;
   for (int i = 0; i < 3; ++i) look.highlight[i] = ui::Widget<ui::Image>(root, "state" + std::to_string(i))->color;
