@@ -49,7 +49,6 @@ void ShowFlag(ui::Image* image, const TeamInfo& team) {
   FlagHolder* flags = FlagHolder::instance();
   std::string found = flags ? flags->SearchFlagByName(Upper(team.abbrevation)) : "";
   image->sprite = found.empty() ? nullptr : ui::SvgSprite(Resources::Path(FlagHolder::FlagFile(found)).string());
-  image->preserveAspect = true;
 }
 
 RowLook RowLook::From(GameObject* root) {
