@@ -5,6 +5,7 @@
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
 //   playtest hud [--size WxH] DIR
+//   playtest cameras [--size WxH] DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -21,6 +22,7 @@
 
 #include "platform/app/options.h"
 #include "platform/sdl/window.h"
+#include "playtest/cameras.h"
 #include "playtest/clips.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
@@ -127,6 +129,11 @@ int main(int argc, char** argv) {
   CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
   hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   hud->add_option("dir", hudDir, "Folder for the pictures")->required();
+  std::string camerasDir;
+  CLI::App* cameras =
+      cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
+  cameras->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  cameras->add_option("dir", camerasDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -137,6 +144,8 @@ int main(int argc, char** argv) {
     std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
     return 2;
   }
+  if (cameras->parsed())
+    return vc::playtest::RunCameras(camerasDir, options.width, options.height, std::cout, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
   if (hud->parsed()) return vc::playtest::RunHud(hudDir, options.width, options.height, std::cerr);
   options.seedGiven = seed->count() > 0;
