@@ -4,6 +4,7 @@
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
+//   playtest hud [--size WxH] DIR
 //   playtest cameras [--size WxH] DIR
 //   playtest reviews [--size WxH] DIR
 //
@@ -26,6 +27,7 @@
 #include "playtest/clips.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
+#include "playtest/hud.h"
 #include "playtest/reviews.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
@@ -125,6 +127,10 @@ int main(int argc, char** argv) {
   CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
   tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   tour->add_option("dir", tourDir, "Folder for the pictures")->required();
+  std::string hudDir;
+  CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
+  hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  hud->add_option("dir", hudDir, "Folder for the pictures")->required();
   std::string camerasDir;
   CLI::App* cameras =
       cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
@@ -149,6 +155,7 @@ int main(int argc, char** argv) {
   if (reviews->parsed())
     return vc::playtest::RunReviews(reviewsDir, options.width, options.height, std::cout, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
+  if (hud->parsed()) return vc::playtest::RunHud(hudDir, options.width, options.height, std::cerr);
   options.seedGiven = seed->count() > 0;
   // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
   Scratch scratch(options.dataDir.empty());
