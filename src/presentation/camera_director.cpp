@@ -330,6 +330,7 @@ void CameraDirector::CheckForHotspotPosition() {
 
 bool CameraDirector::CanProduceEdge() { return reviews && reviews->CanProduceEdge(); }
 bool CameraDirector::OfferEdgeReview() { return reviews && reviews->OfferEdgeReview(); }
+bool CameraDirector::OfferLbwReview() { return reviews && reviews->OfferLbwReview(); }
 
 void CameraDirector::ReplayFollowBall(bool script) {
   if (reviews) reviews->ReplayFollowBall(script);

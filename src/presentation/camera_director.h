@@ -55,6 +55,7 @@ class CameraDirector : public GenericSingleton<CameraDirector>, public MatchCame
   void SetBallFirstBounce(float carry) override;
   bool CanProduceEdge() override;
   bool OfferEdgeReview() override;
+  bool OfferLbwReview() override;
   void ReplayFollowBall(bool script) override;
   void ResetForBall() override;
 

@@ -17,6 +17,8 @@ class MatchReviews {
   // may review it (the edge cut-scene is then prepared).
   virtual bool CanProduceEdge() = 0;
   virtual bool OfferEdgeReview() = 0;
+  // An lbw decision that a side may review: true when a review is under way.
+  virtual bool OfferLbwReview() = 0;
   // In a replay, from the spot's fixing on: the replay camera follows the ball, its follow script on
   // when `script`.
   virtual void ReplayFollowBall(bool script) = 0;

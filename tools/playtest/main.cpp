@@ -5,6 +5,7 @@
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
 //   playtest cameras [--size WxH] DIR
+//   playtest reviews [--size WxH] DIR
 //   playtest delivery [--size WxH] DIR
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S]
 //
@@ -28,6 +29,7 @@
 #include "playtest/delivery_pictures.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
+#include "playtest/reviews.h"
 #include "playtest/soak.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
@@ -132,6 +134,10 @@ int main(int argc, char** argv) {
       cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
   cameras->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   cameras->add_option("dir", camerasDir, "Folder for the pictures")->required();
+  std::string reviewsDir;
+  CLI::App* reviews = cli.add_subcommand("reviews", "Picture the replays and the reviews at each of their stages");
+  reviews->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  reviews->add_option("dir", reviewsDir, "Folder for the pictures")->required();
   std::string deliveryDir;
   CLI::App* delivery =
       cli.add_subcommand("delivery", "Picture deliveries in the stadium from behind the bowler and the side");
@@ -163,6 +169,8 @@ int main(int argc, char** argv) {
   }
   if (cameras->parsed())
     return vc::playtest::RunCameras(camerasDir, options.width, options.height, std::cout, std::cerr);
+  if (reviews->parsed())
+    return vc::playtest::RunReviews(reviewsDir, options.width, options.height, std::cout, std::cerr);
   if (delivery->parsed()) return vc::playtest::PictureDeliveries(deliveryDir, options.width, options.height, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
   options.seedGiven = seed->count() > 0;

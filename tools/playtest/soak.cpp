@@ -185,6 +185,11 @@ class ReportTap : public MatchRules {
   bool IntroPlaying() const override { return rules_ && rules_->IntroPlaying(); }
   void ShowDecisionBoard(int image) override { Pass(&MatchRules::ShowDecisionBoard, image); }
   void InitAnimation(int banner) override { Pass(&MatchRules::InitAnimation, banner); }
+  void AnimationCompleted() override { Pass(&MatchRules::AnimationCompleted); }
+  void ReplayCompleted() override { Pass(&MatchRules::ReplayCompleted); }
+  void HideActionText() override { Pass(&MatchRules::HideActionText); }
+  void BlinkActionReplay() override { Pass(&MatchRules::BlinkActionReplay); }
+  void ShowScoreCard() override { Pass(&MatchRules::ShowScoreCard); }
 
  private:
   template <class F, class... A>

@@ -424,6 +424,9 @@ void BowlerFielder::OnLbwAppeal() {
   } else {
     mc.mainUmpire.Play(mc.freeHit ? "NotOut" : "Out");
   }
+  // The side the decision went against may review it; the engine holds meanwhile, and a declined review
+  // hands the ball back here to be posted as given.
+  if (!mc.freeHit && mc.cameras) mc.cameras->OfferLbwReview();
 }
 
 void BowlerFielder::OnLbwResult() {

@@ -430,13 +430,17 @@ void WicketKeeper::OnCatchEnd() {
   crew_.ClearFreeHitMark();
 }
 
-// An edge that carried to him is given out; one that bounced first, or off a free-hit mark, is not.
+// An edge that carried to him is given out; one that bounced first, or off a free-hit mark, is not. A held
+// edge that a side may review gets the decision drawn with it, and its signal opens the review.
 void WicketKeeper::OnCaughtBehindResult() {
   MatchController& mc = crew_.mc;
   Wait();
   Set(KeeperStatus::decisionPending);
   if (mc.cameras) mc.cameras->ZoomCameraToUmpire();
-  const bool out = !mc.freeHit && mc.flight.ballNoOfBounce == 0;
+  const bool held = !mc.freeHit && mc.flight.ballNoOfBounce == 0;
+  const bool reviewable = held && mc.UltraEdgeCutscenePlaying;
+  const bool out = reviewable ? mc.umpireGivesEdgeOut : held;
+  mc.umpireAnimationPlayed = reviewable;
   mc.mainUmpire.CrossFade(out ? "Out2_New" : "NotOut");
   if (mc.rules) mc.rules->PlayGameSound("Cheer");
 }
@@ -450,7 +454,9 @@ void WicketKeeper::OnDecisionPending() {
     crew_.Post(Runs(runs));
     return crew_.ClearFreeHitMark();
   }
-  crew_.Post(mc.flight.ballNoOfBounce == 0 ? Dismissal(WicketType::CaughtBehind, runs) : Runs(runs));
+  // A reviewable edge is posted as the umpire gave it; the rules park it for the review.
+  const bool out = mc.umpireAnimationPlayed ? mc.umpireGivesEdgeOut : mc.flight.ballNoOfBounce == 0;
+  crew_.Post(out ? Dismissal(WicketType::CaughtBehind, runs) : Runs(runs));
 }
 
 void WicketKeeper::OnBowledEnd() {
