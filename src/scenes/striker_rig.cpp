@@ -183,11 +183,12 @@ void StrikerRig::Follow() {
   }
 }
 
+// Measured in metres in the blade's own frame: the match code scales the collider, not the blade drawn.
 float StrikerRig::GapToBlade(Vec3 ball) const {
   const Transform* bat = pieces[0].collider;
-  const Vec3 local = bat->InverseTransformPoint(ball + setBack_);
+  const Vec3 local = bat->InverseTransformPoint(ball + setBack_) * glm::abs(bat->lossyScale());
   const Vec3 half = bat->gameObject().GetComponent<BoxCollider>()->size * 0.5f - Vec3(kBallRadius);
-  return glm::length(glm::max(glm::abs(local) - half, Vec3(0)) * bat->lossyScale());
+  return glm::length(glm::max(glm::abs(local) - half, Vec3(0)));
 }
 
 StrikerRig* AddStrikerRig(Scene& scene, GameObject& striker) {

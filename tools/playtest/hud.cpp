@@ -253,9 +253,21 @@ std::vector<Stop> Tour(StagedRules& rules) {
          card.Hide(false);
        },
        0.3f},
+      {"field-map-bowling",
+       [] {
+         BowlingScorecard::instance()->Hide(true);
+         ScoreBoard::instance()->Hide(false);
+         ScoreBoard::instance()->UpdateScoreCard();
+         GC::fielderChangeIndex = 12;
+         PreviewScreen::instance()->Hide(false);
+         PreviewScreen::instance()->SetFieldPreview();
+         PreviewScreen::instance()->hideBtns(true);
+       },
+       0.3f},
       {"target",
        [=] {
-         BowlingScorecard::instance()->Hide(true);
+         ScoreBoard::instance()->Hide(true);
+         PreviewScreen::instance()->Hide(true);
          GC::myTeamIndex = 0, GC::opponentTeamIndex = 1;
          GC::BattingTeamIndex = 1, GC::BowlingTeamIndex = 0, GC::currentInnings = 0;
          TargetScreen::instance()->Hide(false);

@@ -4,11 +4,12 @@
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
-//   playtest delivery [--size WxH] DIR
-//   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
 //   playtest hud [--size WxH] DIR
 //   playtest cameras [--size WxH] DIR
 //   playtest reviews [--size WxH] DIR
+//   playtest delivery [--size WxH] DIR
+//   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
+//                 [--pictures DIR]
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -131,6 +132,19 @@ int main(int argc, char** argv) {
   CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
   tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   tour->add_option("dir", tourDir, "Folder for the pictures")->required();
+  std::string hudDir;
+  CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
+  hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  hud->add_option("dir", hudDir, "Folder for the pictures")->required();
+  std::string camerasDir;
+  CLI::App* cameras =
+      cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
+  cameras->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  cameras->add_option("dir", camerasDir, "Folder for the pictures")->required();
+  std::string reviewsDir;
+  CLI::App* reviews = cli.add_subcommand("reviews", "Picture the replays and the reviews at each of their stages");
+  reviews->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  reviews->add_option("dir", reviewsDir, "Folder for the pictures")->required();
   std::string deliveryDir;
   CLI::App* delivery =
       cli.add_subcommand("delivery", "Picture deliveries in the stadium from behind the bowler and the side");
@@ -152,19 +166,6 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"first", "second", "toss"}));
   soak->add_option("--pictures", soakOptions.picturesDir,
                    "Draw offscreen and picture the first balls of each innings and every screen the player answers");
-  std::string hudDir;
-  CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
-  hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");
-  hud->add_option("dir", hudDir, "Folder for the pictures")->required();
-  std::string camerasDir;
-  CLI::App* cameras =
-      cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
-  cameras->add_option("--size", size, "Screen size, WxH (default 1280x720)");
-  cameras->add_option("dir", camerasDir, "Folder for the pictures")->required();
-  std::string reviewsDir;
-  CLI::App* reviews = cli.add_subcommand("reviews", "Picture the replays and the reviews at each of their stages");
-  reviews->add_option("--size", size, "Screen size, WxH (default 1280x720)");
-  reviews->add_option("dir", reviewsDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -175,11 +176,11 @@ int main(int argc, char** argv) {
     std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
     return 2;
   }
-  if (delivery->parsed()) return vc::playtest::PictureDeliveries(deliveryDir, options.width, options.height, std::cerr);
   if (cameras->parsed())
     return vc::playtest::RunCameras(camerasDir, options.width, options.height, std::cout, std::cerr);
   if (reviews->parsed())
     return vc::playtest::RunReviews(reviewsDir, options.width, options.height, std::cout, std::cerr);
+  if (delivery->parsed()) return vc::playtest::PictureDeliveries(deliveryDir, options.width, options.height, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
   if (hud->parsed()) return vc::playtest::RunHud(hudDir, options.width, options.height, std::cerr);
   options.seedGiven = seed->count() > 0;

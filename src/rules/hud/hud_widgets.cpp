@@ -49,11 +49,7 @@ void ShowFlag(ui::Image* image, const TeamInfo& team) {
   FlagHolder* flags = FlagHolder::instance();
   std::string found = flags ? flags->SearchFlagByName(Upper(team.abbrevation)) : "";
   image->sprite = found.empty() ? nullptr : ui::SvgSprite(Resources::Path(FlagHolder::FlagFile(found)).string());
-  image->preserveAspect = true;
 }
-
-void ShowWidget(ui::Image* widget, bool show) { widget->gameObject().SetActive(show); }
-void ShowWidget(ui::Label* widget, bool show) { widget->gameObject().SetActive(show); }
 
 RowLook RowLook::From(GameObject* root) {
   RowLook look;

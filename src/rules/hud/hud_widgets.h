@@ -35,9 +35,6 @@ void SetDeviceBack(std::function<void()> handler);
 
 // The team's flag on `image`, found by its code through the flag holder; no picture when none matches.
 void ShowFlag(ui::Image* image, const TeamInfo& team);
-// The object of a widget shown or hidden.
-void ShowWidget(ui::Image* widget, bool show);
-void ShowWidget(ui::Label* widget, bool show);
 
 // The three highlight colours and the two name fonts of a scorecard's rows, from the layout's hidden
 // samples "state0", "state1", "state2" (images) and "boldName", "normalName" (labels).

@@ -99,13 +99,23 @@ void PauseGameScreen::UpdateGamePause() {
   midPageGO_->SetActive(true);
   const TeamInfo& mine = GC::TeamList[GC::myTeamIndex];
   const TeamInfo& theirs = GC::TeamList[GC::opponentTeamIndex];
-  const TeamInfo& batting = GC::TeamList[GC::BattingTeamIndex];
   ShowFlag(MyTeamFlag_, mine);
   ShowFlag(OppTeamFlag_, theirs);
   if (BowlingControls* controls = BowlingControls::instance()) controls->Hide(true);
   TeamName1Txt_->text = Upper(mine.teamName);
   TeamName2Txt_->text = Upper(theirs.teamName);
   Log::Debug("{} {}", TeamName1Txt_->text, TeamName2Txt_->text);
+  ShowChase(GC::TeamList[GC::BattingTeamIndex]);
+  MatchController* engine = MatchController::instance();
+  noteText_->SetActive(engine && engine->ballReleased);
+  if (GC::PlayModeSelected == PlayMode::SuperOver || GC::PlayModeSelected == PlayMode::SuperChase) {
+    noteText_->SetActive(true);
+    note_->text.clear();
+  }
+}
+
+// The score and overs, and what is still needed; filled in either innings.
+void PauseGameScreen::ShowChase(const TeamInfo& batting) {
   ScreenRules* rules = HudRules();
   const std::string score = rules ? rules->ScoreStr() : "";
   const std::string overs = rules ? rules->OversStr() : "";
@@ -115,12 +125,6 @@ void PauseGameScreen::UpdateGamePause() {
   NeedText1_->text = Upper(batting.abbrevation);
   NeedText2_->text = FillMarks(" NEED # FROM $ BALLS", IntText(GC::TargetToChase - batting.currentMatchScores),
                                IntText(InningsOvers() * 6 - batting.currentMatchBalls));
-  MatchController* engine = MatchController::instance();
-  noteText_->SetActive(engine && engine->ballReleased);
-  if (GC::PlayModeSelected == PlayMode::SuperOver || GC::PlayModeSelected == PlayMode::SuperChase) {
-    noteText_->SetActive(true);
-    note_->text.clear();
-  }
 }
 
 void PauseGameScreen::ShowNeedLines(bool show) {

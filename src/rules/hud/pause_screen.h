@@ -8,6 +8,7 @@
 
 namespace vc {
 
+struct TeamInfo;
 namespace ui {
 class Button;
 class Image;
@@ -44,6 +45,7 @@ class PauseGameScreen : public GenericSingleton<PauseGameScreen> {
 
  private:
   void UpdateGamePause();
+  void ShowChase(const TeamInfo& batting);
   void ShowScorecardEntries();
   void showQuitPopup();
   void OpenBattingScorecard();

@@ -70,9 +70,7 @@ void AnimationScreen::StartAnimation(int type) {
   Invoke([this] { StartSA(); }, bannerTime);
 }
 
-void AnimationScreen::StartSA() { StopAnimation(); }
-
-void AnimationScreen::StopAnimation() {
+void AnimationScreen::StartSA() {
   MatchController* engine = MatchController::instance();
   // A boundary off an over-step no-ball is posted by the fielding after its own wait, not ended here.
   if (engine && engine->overStepBall && animType < 2) return;

@@ -61,10 +61,8 @@ class AnimationScreen : public GenericSingleton<AnimationScreen> {
   int animType = -1;
 
   void StartAnimation(int type);
+  // The banner's time is up: the rules go on with the ball's aftermath.
   void StartSA();
-
- private:
-  void StopAnimation();
 };
 
 class SixMeters : public GenericSingleton<SixMeters> {
