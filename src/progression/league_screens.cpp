@@ -296,22 +296,18 @@ void PointsTablePage::BackSelected() {
 // ---------------------------------------------------------------------------------------------- bracket
 
 PlayOffPage::PlayOffPage(GameObject* root)
-    : holder_(WidgetObject(root, "playoffHolder")),
-      selectedFlag_(WidgetObject(root, "selectedFlag")),
-      continue_(Widget<ui::Button>(root, "playoffContinue")) {
+    : holder_(WidgetObject(root, "playoffHolder")), continue_(Widget<ui::Button>(root, "playoffContinue")) {
   for (int i = 0; i < kBracketSlots; ++i) {
     flags_[i] = Widget<ui::Image>(root, "slotFlag" + std::to_string(i));
     names_[i] = Widget<ui::Label>(root, "slotName" + std::to_string(i));
+    rings_[i] = WidgetObject(root, "slotRing" + std::to_string(i));
   }
   Widget<ui::Label>(root, "playoffTitle")->text = "PLAY-OFFS";
   Bind(root, "playoffBack", [this] { BackSelected(); });
   Bind(root, "playoffContinue", [this] { ContinueSelected(); });
 }
 
-void PlayOffPage::Start() {
-  selectedFlag_->SetActive(false);
-  holder_->SetActive(false);
-}
+void PlayOffPage::Start() { holder_->SetActive(false); }
 
 bool PlayOffPage::isOpen() const { return holder_->activeSelf(); }
 
@@ -328,14 +324,10 @@ void PlayOffPage::ShowMe() {
 
 void PlayOffPage::HideMe() { holder_->SetActive(false); }
 
+// Computer-only fixtures are decided first, so that the bracket shows every result up to the player's match.
 void PlayOffPage::DrawFixtures() {
-  std::array<std::string, kBracketSlots> names = LeaguePages::BracketNames();
-  for (int i = 0; i < kBracketSlots; ++i) {
-    names_[i]->text = names[i];
-    ShowCrest(flags_[i], names[i] == "TBD" ? "" : names[i]);
-  }
   PremierLeaguePlayOff::CheckForTeam();
-  names = LeaguePages::BracketNames();
+  std::array<std::string, kBracketSlots> names = LeaguePages::BracketNames();
   for (int i = 0; i < kBracketSlots; ++i) {
     names_[i]->text = names[i];
     ShowCrest(flags_[i], names[i] == "TBD" ? "" : names[i]);
@@ -345,14 +337,13 @@ void PlayOffPage::DrawFixtures() {
   PlaceSelectedImage();
 }
 
+// The player's latest slot: the round being played, or the last one reached.
 void PlayOffPage::PlaceSelectedImage() {
   const TeamInfo* mine = Team(GC::myTeamIndex);
   int found = -1;
   for (int i = 0; mine && i < kBracketSlots; ++i)
     if (names_[i]->text == Upper(mine->abbrevation)) found = i;
-  selectedFlag_->SetActive(found >= 0);
-  if (found < 0) return;
-  selectedFlag_->transform().SetPosition(flags_[found]->gameObject().transform().position());
+  for (int i = 0; i < kBracketSlots; ++i) rings_[i]->SetActive(i == found);
 }
 
 void PlayOffPage::ContinueSelected() {

@@ -113,7 +113,7 @@ class PlayOffPage : public GenericSingleton<PlayOffPage> {
   Ref<GameObject> holder_;
   std::array<ui::Image*, 8> flags_;
   std::array<ui::Label*, 8> names_;
-  GameObject* selectedFlag_;
+  std::array<GameObject*, 8> rings_;  // the ring that marks the player's flag, one a slot
   ui::Button* continue_;
 };
 

@@ -117,8 +117,9 @@ void Store::BackButtonClicked() {
   NavigationBack* nav = NavigationBack::instance();
   NavigationBack::DeviceBack back = nav ? nav->deviceBack : nullptr;
   HideMe();
-  if (back) back();
+  // The page id goes before the handler runs, so that the page it opens keeps its own.
   GC::pageName.clear();
+  if (back) back();
 }
 
 // Offline the tabs stay as they are behind the no-internet popup.

@@ -97,6 +97,23 @@ TEST_F(LeagueScreens, RowsShowTheResultsTheNextMatchAndWhatIsToCome) {
   EXPECT_NE(TextOf("BottomPanelText").find(" VS "), std::string::npos);
 }
 
+TEST_F(LeagueScreens, AfterTheEighthMatchContinueDrawsUpThePlayOffs) {
+  ToLeaguePage();
+  const TeamInfo& mine = GC::TeamList[GC::myTeamIndex];
+  for (int i = 0; i < 8; ++i) {
+    PremierLeague::checkForLeagueMatchCompletion();
+    GC::opponentTeamIndex = mine.MatchList[i].teamID;
+    PlayOwn(true);
+  }
+  Reopen();
+  EXPECT_FALSE(Shown("Playnow"));
+  EXPECT_TRUE(Shown("PlayoffsText"));
+  Press("ContinueBtn");
+  EXPECT_EQ(GC::pageName, "morvidfixtures");
+  EXPECT_EQ(TextOf("slotName0"), mine.abbrevation) << "eight wins top the table";
+  EXPECT_TRUE(Shown("playoffContinue"));
+}
+
 TEST_F(LeagueScreens, TheListScrollsToTheNextMatchOnceItIsPastTheSecond) {
   ToLeaguePage();
   auto* scroll = ui::Widget<ui::ScrollView>(Root(LeaguePage::instance()), "fixtureScroll");
@@ -113,7 +130,11 @@ TEST_F(LeagueScreens, TooFewTicketsLeadToTheStoreOrToThePackThatCoversThem) {
   Press("Playnow");
   EXPECT_EQ(TextOf("title"), "INSUFFICIENT TICKETS");
   EXPECT_EQ(TextOf("content"), "You need more Tickets!");
-  Press("button2");
+  Press("button1");
+  EXPECT_EQ(GC::pageName, "store");
+  EXPECT_TRUE(Shown("buyPack0")) << "the store opens on its tickets";
+  Press("storeBackBtn");
+  EXPECT_EQ(GC::pageName, "PremierLeague") << "and comes back to the league";
   Wallet(250, 4);
   Press("Playnow");
   EXPECT_EQ(TextOf("RecommendedTicketText"), "10");
@@ -268,7 +289,7 @@ TEST_F(StoreScreens, VideosPayOnlyWhenSeenOut) {
   EXPECT_EQ(ProtectedPrefs::GetInt(GC::TicketsKey), 2);
   EXPECT_EQ(videos, 3);
   Press("storeBackBtn");
-  EXPECT_TRUE(Shown("quickPlayBtn"));
+  EXPECT_EQ(GC::pageName, "landingPage");
   EXPECT_EQ(TextOf("userCoins"), "500");
 }
 
