@@ -3,9 +3,15 @@
 // the load time and, per quality level, the frame time and draw count of the view from behind the bowler.
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
+#include "platform/app/application.h"
+
 namespace vc::playtest {
+
+// An application drawing offscreen at that size, with text; null (with a line on `err`) without a GPU.
+std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream& err);
 
 // 0 when every picture was written; 1 (with a line on `err`) otherwise.
 int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err);

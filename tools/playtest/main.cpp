@@ -4,6 +4,8 @@
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
+//   playtest cameras [--size WxH] DIR
+//   playtest reviews [--size WxH] DIR
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -21,9 +23,11 @@
 
 #include "platform/app/options.h"
 #include "platform/sdl/window.h"
+#include "playtest/cameras.h"
 #include "playtest/clips.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
+#include "playtest/reviews.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
 
@@ -134,6 +138,15 @@ int main(int argc, char** argv) {
   CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
   tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   tour->add_option("dir", tourDir, "Folder for the pictures")->required();
+  std::string camerasDir;
+  CLI::App* cameras =
+      cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
+  cameras->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  cameras->add_option("dir", camerasDir, "Folder for the pictures")->required();
+  std::string reviewsDir;
+  CLI::App* reviews = cli.add_subcommand("reviews", "Picture the replays and the reviews at each of their stages");
+  reviews->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  reviews->add_option("dir", reviewsDir, "Folder for the pictures")->required();
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -144,6 +157,10 @@ int main(int argc, char** argv) {
     std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
     return 2;
   }
+  if (cameras->parsed())
+    return vc::playtest::RunCameras(camerasDir, options.width, options.height, std::cout, std::cerr);
+  if (reviews->parsed())
+    return vc::playtest::RunReviews(reviewsDir, options.width, options.height, std::cout, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
   options.seedGiven = seed->count() > 0;
   // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
