@@ -52,6 +52,7 @@ void ReloadWallet() {
   GC::tickets = ProtectedPrefs::GetInt(GC::TicketsKey);
 }
 
+// `paid` may come after the scene has changed; the callers guard their objects with a Ref.
 void RequestVideo(std::function<void()> paid) {
   if (Store::rewardedVideo) return Store::rewardedVideo(std::move(paid));
   if (AdsManager::Instance) return AdsManager::Instance->ShowRewarded(std::move(paid));
@@ -171,7 +172,9 @@ void Store::FreeRewards(int index) {
   RewardNo = index;
   if (!StoreOnline()) return;
   Log::Debug("Give Reward");
-  RequestVideo([this] { FreeCoins_Reward(); });
+  RequestVideo([self = Ref<Store>(this)] {
+    if (self) self->FreeCoins_Reward();
+  });
 }
 
 void Store::FreeCoins_Reward() {
@@ -239,7 +242,9 @@ int TemporaryStore::CalculateIndexValue(int ticketAmountNeeded) {
 void FreeRewards::ShowMe(int kind) {
   RewardNo = kind;
   if (!StoreOnline()) return;
-  RequestVideo([this] { FreeCoins_Reward(); });
+  RequestVideo([self = Ref<FreeRewards>(this)] {
+    if (self) self->FreeCoins_Reward();
+  });
 }
 
 void FreeRewards::FreeCoins_Reward() {
