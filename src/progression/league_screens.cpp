@@ -104,25 +104,17 @@ LeaguePage::LeaguePage(GameObject* root)
 
 void LeaguePage::Start() { holder_->SetActive(false); }
 
-bool LeaguePage::isOpen() const { return holder_->activeSelf(); }
-
 void LeaguePage::ShowMe() {
   GC::PlayModeSelected = PlayMode::PremierLeague;
   SetBack([this] { BackSelected(); });
   GC::pageName = "PremierLeague";
   PremierLeague::GetPremierLeagueTournamentList();
   GC::PremierLeaguePointsTable = PremierLeague::SetPointsTable(static_cast<int>(GC::TeamList.size()));
-  bool done = GC::PremierLeagueMyCurrentMatchIndex >= LeaguePages::totalLeagueMatches;
-  continue_->SetActive(done);
-  playoffsText_->SetActive(done);
-  playNow_->SetActive(!done);
-  bottomText_->gameObject().SetActive(!done);
-  title_->text = "VELMORAN PREMIER LEAGUE";
   PremierLeague::LoadSchedule();
+  ShowButtons();
+  title_->text = "VELMORAN PREMIER LEAGUE";
   ticketAmount = LeaguePages::ticketAmount;
   DisplaySeriesInfo();
-  reset_->interactable = true;
-  disableReset = false;
   HideLanding();
   const TeamInfo* mine = Team(GC::myTeamIndex);
   ShowCrest(topFlag_, mine ? mine->abbrevation : "");
@@ -131,8 +123,18 @@ void LeaguePage::ShowMe() {
   GC::CurrentMenu = "premierleagueleaguepage";
 }
 
+// Play while league matches are left, then on to the play-offs.
+void LeaguePage::ShowButtons() {
+  bool done = GC::PremierLeagueMyCurrentMatchIndex >= LeaguePages::totalLeagueMatches;
+  continue_->SetActive(done);
+  playoffsText_->SetActive(done);
+  playNow_->SetActive(!done);
+  bottomText_->gameObject().SetActive(!done);
+  reset_->interactable = true;
+  disableReset = false;
+}
+
 void LeaguePage::HideMe() {
-  continue_->SetActive(true);
   GC::PlayModeSelected = PlayMode::PremierLeague;
   holder_->SetActive(false);
 }
@@ -190,13 +192,7 @@ void LeaguePage::PlayMatch() {
   switch (choice) {
     case PlayChoice::resumeSaved: HideMe(); return ResumeSavedMatch();
     case PlayChoice::insufficientTickets: return OpenInsufficientTickets();
-    case PlayChoice::ticketShortfall:
-      if (TemporaryStore* shortfall = TemporaryStore::instance()) {
-        if (NavigationBack* nav = NavigationBack::instance())
-          nav->CoverBack([shortfall] { shortfall->CancelButton(); });
-        shortfall->ShowMe(0);
-      }
-      return;
+    case PlayChoice::ticketShortfall: return OpenShortfall();
     case PlayChoice::playingEleven:
       GC::isFreeHitBall = false;
       GC::GameStartsFromSave = false;
@@ -204,6 +200,14 @@ void LeaguePage::PlayMatch() {
       OpenPlayingEleven();
       return HideMe();
   }
+}
+
+// The smallest pack covers a match; the back key cancels the popup.
+void LeaguePage::OpenShortfall() {
+  TemporaryStore* shortfall = TemporaryStore::instance();
+  if (!shortfall) return;
+  if (NavigationBack* nav = NavigationBack::instance()) nav->CoverBack([shortfall] { shortfall->CancelButton(); });
+  shortfall->ShowMe(0);
 }
 
 void LeaguePage::OpenInsufficientTickets() {
@@ -308,8 +312,6 @@ PlayOffPage::PlayOffPage(GameObject* root)
 }
 
 void PlayOffPage::Start() { holder_->SetActive(false); }
-
-bool PlayOffPage::isOpen() const { return holder_->activeSelf(); }
 
 void PlayOffPage::ShowMe() {
   GC::PlayModeSelected = PlayMode::PremierLeague;

@@ -40,7 +40,6 @@ class LeaguePage : public GenericSingleton<LeaguePage> {
   void DisplaySeriesInfo();
   // Scrolls the fixture list so that row `row` stands at its top.
   void SnapTo(int row);
-  bool isOpen() const;
 
   int ticketAmount = 5;
   bool disableReset = false;  // set by the reset; the button comes back the next time the page opens
@@ -55,8 +54,10 @@ class LeaguePage : public GenericSingleton<LeaguePage> {
     ui::Image *myFlag, *oppFlag;
     GameObject *played, *playNow, *yetToPlay, *tie, *amount;
   };
+  void ShowButtons();
   void ShowRow(Row& row, const struct FixtureRow& fixture);
   void OpenInsufficientTickets();
+  void OpenShortfall();
 
   Ref<GameObject> holder_;
   std::vector<Row> rows_;
@@ -104,7 +105,6 @@ class PlayOffPage : public GenericSingleton<PlayOffPage> {
   void BackSelected();
   // Rings the player's flag in the round being played.
   void PlaceSelectedImage();
-  bool isOpen() const;
 
  protected:
   void Start() override;

@@ -201,8 +201,6 @@ TemporaryStore::TemporaryStore(GameObject* root)
   Bind(root, "shortfallCancel", [this] { CancelButton(); });
 }
 
-bool TemporaryStore::isOpen() const { return holder_->activeSelf(); }
-
 void TemporaryStore::ShowMe(int packIndex) {
   tickets_->text = std::to_string(TicketStore::TicketsPack.at(packIndex));
   coins_->text = std::to_string(TicketStore::CoinsPrice.at(packIndex));

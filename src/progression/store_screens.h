@@ -78,7 +78,6 @@ class TemporaryStore : public GenericSingleton<TemporaryStore> {
   void WatchVideo();
   // The pack that covers the need: `index` becomes the first whose tickets reach it.
   int CalculateIndexValue(int ticketAmountNeeded);
-  bool isOpen() const;
 
   int index = 0;
 
