@@ -98,15 +98,15 @@ void Store::Start() { holder_->SetActive(false); }
 
 bool Store::isOpen() const { return holder_->activeSelf(); }
 
+// The store always opens on its coins; offline, the no-internet panel over its body says why it is idle.
 void Store::ShowMe() {
   if (Popups* popup = Popups::instance())
     if (popup->holder()->activeSelf()) popup->HideMe();
   GC::pageName = "store";
   RefreshLanding();
   ResetDetails();
-  currentIndex_ = 5;
   holder_->SetActive(true);
-  OpenTab(StoreTab::coins);
+  Select(StoreTab::coins);
 }
 
 void Store::HideMe() {
@@ -125,13 +125,13 @@ void Store::BackButtonClicked() {
 
 // Offline the tabs stay as they are behind the no-internet popup.
 void Store::OpenTab(StoreTab tab) {
+  if (StoreOnline()) Select(tab);
+}
+
+void Store::Select(StoreTab tab) {
   bool coins = tab == StoreTab::coins;
   StyleTab(coinsTab_, coins);
   StyleTab(ticketsTab_, !coins);
-  if (!StoreOnline()) return;
-  int index = coins ? 0 : 2;
-  if (currentIndex_ == index) return;
-  currentIndex_ = index;
   coinContent_->SetActive(coins);
   ticketContent_->SetActive(!coins);
 }

@@ -56,13 +56,13 @@ class Store : public GenericSingleton<Store> {
 
  private:
   void OpenTab(StoreTab tab);
+  void Select(StoreTab tab);
   void StyleTab(ui::Button* tab, bool selected);
 
   Ref<GameObject> holder_;
   GameObject *coinContent_, *ticketContent_;
   ui::Button *coinsTab_, *ticketsTab_;
   ui::Label *coins_, *tickets_;
-  int currentIndex_ = 5;  // the open tab: 0 coins, 2 tickets, 5 none yet
 };
 
 // The popup shown when a league match's tickets are short: the recommended pack, the store, a video.

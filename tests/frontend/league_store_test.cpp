@@ -306,6 +306,10 @@ TEST_F(StoreScreens, OfflineNothingIsBoughtAndBackStillWorks) {
   EXPECT_EQ(ProtectedPrefs::GetInt(GC::TicketsKey), 0);
   EXPECT_EQ(videos, 0);
   EXPECT_TRUE(Shown("buyPack0")) << "the tickets tab stays open";
+  GameObject* store = Root(Store::instance());
+  EXPECT_GT(ui::Widget<ui::Image>(store, "TicketsTabButton")->color.y,
+            ui::Widget<ui::Image>(store, "CoinsTabButton")->color.y)
+      << "and still looks open";
   Back();
   EXPECT_TRUE(Shown("quickPlayBtn"));
 }
