@@ -78,7 +78,9 @@ constexpr const char* kToLanding =
 
 // clang-format off
 const std::vector<Stop> kShortfallTour = {
-    {"press leagueBtn\nwait 0.6\npress Playnow\nwait 0.4", "ticket-shortfall"},
+    {"press leagueBtn\nwait 0.6", "league-fixtures-played"},
+    {"swipe 440 260 440 620\nwait 1", "league-results"},
+    {"press Playnow\nwait 0.4", "ticket-shortfall"},
     {"press shortfallVideo\nwait 0.6", "shortfall-video"},
     {"wait 3\npress adClose\nwait 0.4", "shortfall-video-paid"},
 };
@@ -96,10 +98,11 @@ std::string Script(const std::vector<Stop>& stops, const std::string& dir, const
   return script;
 }
 
-// A season whose team is chosen, with two tickets and coins enough for the first pack.
+// Two matches into a season (a win and a tie), with two tickets and coins enough for the first pack.
 void StageShortOfTickets() {
   PlainPrefs::SetFloat("isluagueUnlock", 1);
   ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+  ProtectedPrefs::SetString("PremierLeague", "0|0|2|0$-1$|You WON by 12 runs.&Match Tied&");
   ProtectedPrefs::SetInt(GameController::TicketsKey, 2);
   ProtectedPrefs::SetInt(GameController::CoinsKey, 1000);
 }
