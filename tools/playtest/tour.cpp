@@ -79,7 +79,7 @@ constexpr const char* kToLanding =
 // clang-format off
 const std::vector<Stop> kShortfallTour = {
     {"press leagueBtn\nwait 0.6", "league-fixtures-played"},
-    {"swipe 440 260 440 620\nwait 1", "league-results"},
+    {"swipe 440 400 440 700\nwait 1", "league-results"},
     {"press Playnow\nwait 0.4", "ticket-shortfall"},
     {"press shortfallVideo\nwait 0.6", "shortfall-video"},
     {"wait 3\npress adClose\nwait 0.4", "shortfall-video-paid"},
