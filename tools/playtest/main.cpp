@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -39,7 +40,8 @@
 
 namespace {
 
-int RunCommands(const vc::Options& options, const std::string& text, const std::string& file);
+int RunCommands(const vc::Options& options, const std::string& text, const std::string& file,
+                std::function<void()> stage = nullptr);
 
 // A fresh, throw-away data folder, removed at the end. Its house adverts answer at once, so that a scripted
 // wait always finds them, and fill as `services` says.
@@ -76,7 +78,9 @@ int RunScript(const vc::Options& options, const std::string& file) {
   return RunCommands(options, text.str(), file);
 }
 
-int RunCommands(const vc::Options& options, const std::string& text, const std::string& file) {
+// `stage` writes into the new save before the script plays.
+int RunCommands(const vc::Options& options, const std::string& text, const std::string& file,
+                std::function<void()> stage) {
   vc::playtest::ParseResult script = vc::playtest::ParseScript(text);
   if (!script.error.empty()) {
     std::cerr << "playtest: " << file << ": " << script.error << "\n";
@@ -98,6 +102,7 @@ int RunCommands(const vc::Options& options, const std::string& text, const std::
     std::cerr << "playtest: " << start.error << "\n";
     return 1;
   }
+  if (stage) stage();
   vc::playtest::Driver driver(app, std::cout);
   bool ran = driver.Run(script.commands);
   vc::StopGame();
@@ -106,6 +111,14 @@ int RunCommands(const vc::Options& options, const std::string& text, const std::
     return 1;
   }
   return 0;
+}
+
+// Runs `game` in a process of its own; true when it ends with status 0.
+bool InChild(const std::function<int()>& game) {
+  pid_t child = fork();
+  if (child == 0) std::exit(game());
+  int status = 1;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -194,14 +207,19 @@ int main(int argc, char** argv) {
   }
   if (!tour->parsed()) return RunScript(options, file);
   // The tour, then the advert formats that the shipped settings leave unfilled on a second new save that
-  // fills them all. Each game gets a process of its own, as a player's would.
-  pid_t child = fork();
-  if (child == 0) {
-    std::exit(RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour"));
-  }
-  int status = 1;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+  // fills them all, then the screens of a season under way on saves staged for them. Each game gets a
+  // process of its own, as a player's would.
+  if (!InChild([&] {
+        return RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour");
+      }))
+    return 1;
   Scratch adverts(true, vc::playtest::kAllAdvertsFilled);
   options.dataDir = adverts.dir;
-  return RunCommands(options, vc::playtest::AdvertTourScript(tourDir), "advert tour");
+  if (!InChild([&] { return RunCommands(options, vc::playtest::AdvertTourScript(tourDir), "advert tour"); })) return 1;
+  for (const vc::playtest::StagedTour& staged : vc::playtest::StagedTours(tourDir)) {
+    Scratch save(true);
+    options.dataDir = save.dir;
+    if (!InChild([&] { return RunCommands(options, staged.script, "staged tour", staged.stage); })) return 1;
+  }
+  return 0;
 }
