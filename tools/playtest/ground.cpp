@@ -65,16 +65,19 @@ bool PictureBallAndHit(Application& app, art::Ground& ground, const std::string&
 
 }  // namespace
 
-int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {
+std::unique_ptr<Backend> OpenOffscreen(int width, int height, std::ostream& err) {
   WindowOptions window;
   window.width = width, window.height = height, window.offscreen = true, window.vsync = false;
   OpenedWindow opened = OpenWindow(window);
-  if (!opened.backend) {
-    err << "playtest: no GPU (" << opened.error << ")\n";
-    return 1;
-  }
+  if (!opened.backend) err << "playtest: no GPU (" << opened.error << ")\n";
+  return std::move(opened.backend);
+}
+
+int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<Backend> backend = OpenOffscreen(width, height, err);
+  if (!backend) return 1;
   if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
-  Application app(std::move(opened.backend), {.seed = 1, .clock = nullptr});
+  Application app(std::move(backend), {.seed = 1, .clock = nullptr});
   art::Ground ground;
   double loadMs = 0;
   app.engine().scenes().Register("Ground", [&](Scene& scene) {

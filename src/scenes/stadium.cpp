@@ -1,0 +1,54 @@
+#include "scenes/stadium.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "art/ground/ground.h"
+#include "engine/delivery/batting_controls.h"
+#include "engine/delivery/bowling_controls.h"
+#include "engine/delivery/match_controller.h"
+#include "platform/core/log.h"
+#include "platform/render/renderers.h"
+#include "platform/ui/layout.h"
+#include "scenes/stadium_cast.h"
+
+namespace vc {
+namespace {
+
+// The bat's reach: the match code leans it toward the line of the coming ball from where the bat rests,
+// in front of the striker's stance; the striker's rig carries the lean to the blade.
+void PlaceBatReach(Scene& scene) { scene.CreateObject("batReach")->transform().SetPosition({0, 0, 9.4f}); }
+
+// The bowling and batting panels, which the player's taps and swipes reach.
+void AddDeliveryPanels(Scene& scene) {
+  GameObject* bowling = ui::UiLayout::Load("ui/bowling_panel", scene);
+  bowling->AddComponent<BowlingControls>()->Attach(bowling);
+  GameObject* batting = ui::UiLayout::Load("ui/batting_panel", scene);
+  batting->AddComponent<BattingControls>()->Attach(batting);
+}
+
+void CreateMatchController(Scene& scene, const art::Ground& ground) {
+  GameObject* engineObject = scene.CreateObject("MatchController");
+  engineObject->SetActive(false);
+  auto* mc = engineObject->AddComponent<MatchController>();
+  mc->BallHitEffect = ground.hitEffect;
+  engineObject->SetActive(true);
+}
+
+}  // namespace
+
+void BuildStadium(Scene& scene) {
+  try {
+    art::Ground ground = art::BuildGround(scene);
+    PlaceBatReach(scene);
+    BuildStadiumCast(scene, {ground.ballRenderer->mesh, ground.ballRenderer->materials[0]});
+    ui::UiLayout::Load("ui/resume_countdown", scene);
+    AddDeliveryPanels(scene);
+    CreateMatchController(scene, ground);
+  } catch (const std::runtime_error& e) {
+    Log::Error("the stadium cannot be built: {}", e.what());
+  }
+}
+
+}  // namespace vc
