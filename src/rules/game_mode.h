@@ -121,7 +121,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   bool CheckForAllOut() const;
   void InningsCompleteFn();
   void NewOver();
-  void ShowScoreCard();
+  void ShowScoreCard() override;
   void SetTargetToWin();
   void UpdateOverCompleteResult();
 
@@ -134,16 +134,17 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   // The engine's banner of a boundary off a front-foot no-ball: 0 four, 1 six.
   void InitAnimation(int banner) override { InitAnimation(static_cast<BallAnimationType>(banner)); }
   void ShowDecisionBoard(int image) override;
-  void AnimationCompleted();
+  void AnimationCompleted() override;
   void GameIsOnReplay();
   void GameIsOnStumpingReplay();
   void GameIsOnThirdUmpireRunoutReplay();
   void GameIsNotOnStumpingReplay();
   void ReplayIsNotShown();
   void SkipReplay();
-  void ReplayCompleted();
+  void ReplayCompleted() override;
   void setReplayCompletedVariable() { ReplayCompletedCalledFromMe = true; }
-  void BlinkActionReplay();
+  void BlinkActionReplay() override;
+  void HideActionText() override { ShowReplayCaption(false); }
   void InitBatsmanInfo();
   void batsmanExitStopped();
   void InitBatsmanRecord();

@@ -1,6 +1,7 @@
 #pragma once
 // The "Stadium" scene: the ground, the players and umpires, the striker's contact colliders, the markers
-// that the match code finds by name, and the match engine object linked to its neighbours.
+// that the match code finds by name, and the match engine object linked to its neighbours: the fielding
+// crew, which ends every delivery in one report, and the match cameras.
 
 #include "platform/core/scene.h"
 

@@ -83,10 +83,11 @@ void BallInHand(Scene& scene, GameObject& figure, const char* name, const HandBa
 
 }  // namespace
 
-void BuildStadiumCast(Scene& scene, const HandBall& handBall) {
-  art::FigureArt art;
+const art::FigureArt& BuildStadiumCast(Scene& scene, const HandBall& handBall) {
+  auto* holder = scene.CreateObject("figureArt")->AddComponent<FigureArtHolder>();
+  const art::FigureArt& art = holder->art;
   std::string error;
-  if (!art::LoadFigureArt(art, error)) throw std::runtime_error(error);
+  if (!art::LoadFigureArt(holder->art, error)) throw std::runtime_error(error);
   const WaitedClips waited = ReadWaitedClips();
   const std::string path = "art/cast";
   for (const art::Row& row : art::ReadTable(path, 8)) {
@@ -108,6 +109,7 @@ void BuildStadiumCast(Scene& scene, const HandBall& handBall) {
     }
     if (name == "fielder10") BallInHand(scene, *figure, "Fielder10Ball", handBall);
   }
+  return art;
 }
 
 }  // namespace vc

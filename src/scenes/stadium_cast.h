@@ -8,6 +8,8 @@
 // whatever clips are written yet. Throws std::runtime_error naming the file and line of a broken table,
 // or the figures' art when it cannot load.
 
+#include "art/figure/figure.h"
+#include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -19,6 +21,12 @@ struct HandBall {
   MaterialPtr material;
 };
 
-void BuildStadiumCast(Scene& scene, const HandBall& handBall);
+// The figures' art, which the kits re-dress players from, lives with the scene.
+struct FigureArtHolder : Component {
+  art::FigureArt art;
+};
+
+// Returns the art it built the cast from.
+const art::FigureArt& BuildStadiumCast(Scene& scene, const HandBall& handBall);
 
 }  // namespace vc

@@ -183,11 +183,12 @@ void StrikerRig::Follow() {
   }
 }
 
+// Measured in metres in the blade's own frame: the match code scales the collider, not the blade drawn.
 float StrikerRig::GapToBlade(Vec3 ball) const {
   const Transform* bat = pieces[0].collider;
-  const Vec3 local = bat->InverseTransformPoint(ball + setBack_);
-  const Vec3 half = bat->gameObject().GetComponent<BoxCollider>()->size * 0.5f;
-  return glm::length(glm::max(glm::abs(local) - half, Vec3(0)) * bat->lossyScale());
+  const Vec3 local = bat->InverseTransformPoint(ball + setBack_) * glm::abs(bat->lossyScale());
+  const Vec3 half = bat->gameObject().GetComponent<BoxCollider>()->size * 0.5f - Vec3(kBallRadius);
+  return glm::length(glm::max(glm::abs(local) - half, Vec3(0)));
 }
 
 StrikerRig* AddStrikerRig(Scene& scene, GameObject& striker) {
@@ -195,7 +196,10 @@ StrikerRig* AddStrikerRig(Scene& scene, GameObject& striker) {
   const auto specs = Specs();
   for (size_t i = 0; i < specs.size(); ++i) {
     GameObject* o = scene.CreateObject(specs[i].name);
-    o->AddComponent<BoxCollider>()->size = specs[i].size;
+    // The contact test is a ray from the ball's centre: the bat's boxes grow by the ball's radius, so that
+    // a ball that touches the blade meets it.
+    const bool bat = specs[i].bone == Bone::bat;
+    o->AddComponent<BoxCollider>()->size = specs[i].size + Vec3(bat ? 2 * StrikerRig::kBallRadius : 0);
     rig->pieces[i] = {&BoneOf(striker, specs[i].bone), &o->transform(), specs[i].centre};
   }
   rig->arms = {{{&BoneOf(striker, Bone::upperArmL), &BoneOf(striker, Bone::foreArmL), &BoneOf(striker, Bone::handL)},

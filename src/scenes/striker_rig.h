@@ -33,8 +33,9 @@ class StrikerRig : public Component {
   };
   static constexpr float kSetBack = 0.8f;                   // along the ball's way to the striker
   static constexpr float kEaseIn = 0.15f, kEaseOut = 0.3f;  // seconds
-  static constexpr float kContactRay = 1;                   // how far ahead of the ball the match code looks
-  static constexpr float kPathEnd = 12;                     // z: the ball is past the stumps
+  static constexpr float kBallRadius = 0.05f;
+  static constexpr float kContactRay = 1;  // how far ahead of the ball the match code looks
+  static constexpr float kPathEnd = 12;    // z: the ball is past the stumps
   static constexpr float kTicksPerSecond = 60;
   std::array<Piece, 6> pieces;
   std::array<Arm, 2> arms;

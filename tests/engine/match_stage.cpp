@@ -136,9 +136,13 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   // Every shot of the table as a clip of its own, and the clips that some shots play under other names.
   ShotVariables::InitShotVariables();
   auto* shots = batsman->GetComponent<Animation>();
-  for (const auto& [key, value] : ShotVariables::optimalShotTable)
-    if (key.ends_with("OptimalShotFrame"))
-      shots->AddClip(std::make_shared<Clip>(key.substr(0, key.size() - 16), (value + 30) / kFrames));
+  // The cover drive and the leg glance carry the way back to the crease, as long as the stadium's.
+  for (const auto& [key, value] : ShotVariables::optimalShotTable) {
+    if (!key.ends_with("OptimalShotFrame")) continue;
+    const std::string shot = key.substr(0, key.size() - 16);
+    const bool returns = shot == "bt6CoverDrive" || shot == "bt6LegGlance";
+    shots->AddClip(std::make_shared<Clip>(shot, std::max(value + 30, returns ? 100.0f : 0.0f) / kFrames));
+  }
   for (const char* clip : {"legGlanceYorkerLength_new", "backFootOnDrive_new", "backFootStraightDrive_new",
                            "lateSquareDrive_new", "bt6Leave"})
     shots->AddClip(std::make_shared<Clip>(clip, 40.0f / kFrames));
@@ -219,6 +223,26 @@ MatchStage::MatchStage(Engine& engine, CallLog& links) : scene_(engine.scenes().
   Marker("userBowlingMinLimit", {-1, 0, 12.5f});
   Marker("userBowlingMaxLimit", {1.2f, 0, 2.5f});
   Marker("userBowlingFullTossTrigger", {0, 0, 8.8f});
+  // Where the crew takes throws and runs, as the stadium has them.
+  const std::pair<const char*, Vec3> crewMarkers[] = {{"wicketKeeperStraightBallStumping", {0, 0, 10.6f}},
+                                                      {"wicketKeeperOffSideBallStumping", {-0.6f, 0, 10.5f}},
+                                                      {"wicketKeeperLegSideBallStumping", {0.6f, 0, 10.5f}},
+                                                      {"fielderStraightBallStumping", {0, 0, -10.6f}},
+                                                      {"fielderOffSideBallStumping", {-0.6f, 0, -10.5f}},
+                                                      {"fielderLegSideBallStumping", {0.6f, 0, -10.5f}},
+                                                      {"stump2Crease", {0, 0, -8.8f}},
+                                                      {"stump1Spot", {0, 0, 10}},
+                                                      {"stump2Spot", {0, 0, -10}},
+                                                      {"RHBStrikerRunningSpot", {0.9f, 0, -11}},
+                                                      {"RHBNonStrikerRunningSpot", {0.9f, 0, 11}},
+                                                      {"runnerStrikerRunningSpot", {1.3f, 0, -11}},
+                                                      {"runnerNonStrikerRunningSpot", {1.3f, 0, 11}},
+                                                      {"strikerNearCreaseSpot", {0, 0, -6}},
+                                                      {"nonStrikerNearCreaseSpot", {0, 0, 6}},
+                                                      {"strikerReachSpot", {0, 0, -7.28f}},
+                                                      {"nonStrikerReachSpot", {0, 0, 7.28f}}};
+  for (const auto& [name, at] : crewMarkers) Marker(name, at);
+  Marker("wicketKeeperBall", {-0.3f, 1, 17})->AddComponent<MeshRenderer>();
   Marker("fielder10FastInit", {0.5f, 0, -4});
   Marker("fielder10SpinInit", {0.8f, 0, -7});
   ui::UiLayout::Load("ui/resume_countdown", scene_);

@@ -75,6 +75,11 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void ShowDecisionBoard(int image) override { Note("ShowDecisionBoard " + std::to_string(image)); }
   void InitAnimation(int banner) override { Note("InitAnimation " + std::to_string(banner)); }
   std::vector<BallReport> reports;
+  void AnimationCompleted() override { Note("AnimationCompleted"); }
+  void ReplayCompleted() override { Note("ReplayCompleted"); }
+  void HideActionText() override { Note("HideActionText"); }
+  void BlinkActionReplay() override { Note("BlinkActionReplay"); }
+  void ShowScoreCard() override { Note("ShowScoreCard"); }
 
   void InitCamera() override { Note("InitCamera"); }
   void ZoomCameraToBowler() override { Note("ZoomCameraToBowler"); }
@@ -91,6 +96,7 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void SetBallFirstBounce(float) override { Note("SetBallFirstBounce"); }
   bool CanProduceEdge() override { return canEdge; }
   bool OfferEdgeReview() override { return false; }
+  bool OfferLbwReview() override { return false; }
   bool canEdge = false;
   void ResetForBall() override { Note("ResetForBall"); }
 };

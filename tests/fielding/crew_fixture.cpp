@@ -1,8 +1,6 @@
 #include "crew_fixture.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -33,12 +31,13 @@ void CrewTest::Hit(const Shot& shot) {
   m.ball.transform->SetPosition(at);
   m.ballTimingOrigin->SetPosition({at.x, m.ballTimingOrigin->position().y, at.z});
   m.ActivateColliders(false);
-  m.shotPlayed = shot.edge ? "bt6StraightDrive" : "bt6CoverDrive";
+  m.shotPlayed = shot.edge ? "bt6StraightDrive" : shot.played;
+  const bool defence = m.shotPlayed == "bt6Defense";
   m.ballStatus = "shotSuccess";
   m.powerShot = shot.lofted;
   m.edgeCatch = shot.edge;
   m.canKeeperCollectBall = shot.edge;
-  m.canTakeRun = !shot.edge;
+  m.canTakeRun = !shot.edge && !defence;
   m.flight.ballNoOfBounce = 0;
   m.flight.ballAngle = shot.angle;
   m.flight.horizontalSpeed = shot.speed;
@@ -72,6 +71,12 @@ bool CrewTest::Decided(float seconds, float after) {
   return true;
 }
 
+void CrewTest::ExpectReport(BallReport expected, const std::string& what) {
+  ASSERT_EQ(links.reports.size(), reportsBefore + 1) << what << ": " << crew->Describe();
+  if (expected.wicketType == static_cast<int>(WicketType::RunOut)) expected.batsmanOut = Report().batsmanOut;
+  EXPECT_EQ(Report(), expected) << what << ": " << crew->Describe();
+}
+
 void CrewTest::PlaceOnLine(int k, float angle, float distance, float aside) {
   const Vec3 o{0.1f, 0, 8.4f};
   const Vec3 u{std::cos(angle * kDeg2Rad), 0, std::sin(angle * kDeg2Rad)};
@@ -93,9 +98,6 @@ bool CrewTest::DecidedRunning(int runs, float seconds) {
     last = now;
     if (started < runs && (now == "backToCrease" || now == "comeToHalt")) mc().takeRun = true;
     engine.Tick();
-    if (std::getenv("VC_TRACE") && i % 10 == 0)
-      std::printf("%d R%d z%.1f %s\n", i, mc().currentBallNoOfRuns, mc().batsman.transform->position().z,
-                  crew->Describe().c_str());
   }
   return Decided(0, 3);
 }

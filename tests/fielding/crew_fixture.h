@@ -38,11 +38,13 @@ struct Shot {
   float height = 2;  // the top of the arc
   bool lofted = false;
   bool edge = false;  // an edge that carries to the keeper
+  const char* played = "bt6CoverDrive";
 };
 
 class CrewTest : public EngineTest {
  protected:
   CrewTest() {
+    GameController::matchType = "oneday";
     crew = std::make_unique<MatchFieldingCrew>(mc());
     crew->SetTimeBetweenBalls(0.5f);
     mc().fielding = crew.get();
@@ -59,6 +61,9 @@ class CrewTest : public EngineTest {
   // seconds, in which no second one may come.
   bool Decided(float seconds = 40, float after = 3);
   const BallReport& Report() const { return links.reports.back(); }
+  // The ball had exactly one report, and it is `expected`; a run-out's batsman is whoever was nearer the
+  // broken wicket.
+  void ExpectReport(BallReport expected, const std::string& what = "");
   // Moves fielder `k` onto the line of a hit of `angle` at `distance` from the striker's crease.
   void PlaceOnLine(int k, float angle, float distance, float aside = 0);
   // Every fielder stands well away from the line of a hit of `angle`.

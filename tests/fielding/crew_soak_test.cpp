@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -10,6 +12,7 @@
 #include "crew_fixture.h"
 #include "engine/delivery/shot_direction.h"
 #include "platform/core/random.h"
+#include "platform/core/time.h"
 
 namespace vc::test {
 namespace {
@@ -24,11 +27,25 @@ std::string KindOf(const BallReport& r, bool noBall) {
   return std::to_string(r.runsScored);
 }
 
-TEST_F(CrewTest, EveryRandomBallEndsInOneReport) {
+struct CrewSoakTest : CrewTest {
+  bool Finite() {
+    auto finite = [](const MatchActor& a) {
+      const Vec3 p = a ? a.transform->position() : Vec3(0);
+      return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+    };
+    for (const MatchActor* a : {&mc().ball, &mc().batsman, &mc().runner, &mc().wicketKeeper, &mc().fielder10})
+      if (!finite(*a)) return false;
+    return std::all_of(mc().fielders.begin(), mc().fielders.end(), finite);
+  }
+};
+
+TEST_F(CrewSoakTest, EveryRandomBallEndsInOneReport) {
   const char* env = std::getenv("VC_CREW_SOAK");
   const int n = env ? std::atoi(env) : 300;
   Rng pick(5);
   std::map<std::string, int> kinds;
+  float longest = 0;  // game seconds from the release to the report
+  int pads = 0, appeals = 0, stumpings = 0;
   const DifficultyMode modes[] = {DifficultyMode::easy, DifficultyMode::medium, DifficultyMode::hard};
   for (int ball = 0; ball < n; ++ball) {
     const bool userBats = pick.Range(0, 2) == 0;
@@ -44,9 +61,11 @@ TEST_F(CrewTest, EveryRandomBallEndsInOneReport) {
     mc().BowlNextBall(userBats ? "user" : "computer", userBats ? "computer" : "user");
     mc().StartBowling();
     if (pick.Range(0, 12) == 0) mc().overStepBall = true;
+    links.canEdge = pick.Range(0, 4) == 0;
     const bool freeHit = mc().lineFreeHit;
     reportsBefore = links.reports.size();
     ASSERT_TRUE(TickUntil([&] { return mc().ballReleased; }, 15)) << "ball " << ball;
+    const float released = Time::time();
     const float swipeAt = pick.Range(-2.0f, 4.0f);
     const int code = pick.Range(1, 9);
     const bool lofted = pick.Range(0, 3) == 0;
@@ -61,13 +80,19 @@ TEST_F(CrewTest, EveryRandomBallEndsInOneReport) {
       }
       if (userBats && runs && mc().ballHitTheBall && pick.Range(0, 30) == 0) mc().takeRun = true;
       engine.Tick();
+      ASSERT_TRUE(Finite()) << "ball " << ball << ": a position is not a number: " << crew->Describe();
     }
     ASSERT_EQ(links.reports.size(), reportsBefore + 1) << "ball " << ball << " has no report: " << crew->Describe();
+    longest = std::max(longest, Time::time() - released);
+    pads += mc().ballStatus == "onPads";
+    appeals += mc().lbwAppeal;
+    stumpings += GameController::stumpingAttempted;
     TickUntil([] { return false; }, 3);
     ASSERT_EQ(links.reports.size(), reportsBefore + 1) << "ball " << ball << " has two reports: " << crew->Describe();
     ++kinds[KindOf(Report(), noBall) + (freeHit ? ", free hit" : "")];
   }
-  std::printf("balls %d\n", n);
+  std::printf("balls %d, longest %.1f s from the release to the report\n", n, longest);
+  std::printf("off the pads %d, leg-before appeals %d, stumpings referred %d\n", pads, appeals, stumpings);
   for (const auto& [kind, count] : kinds) std::printf("  %-24s %d\n", kind.c_str(), count);
 }
 

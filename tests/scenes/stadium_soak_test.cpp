@@ -1,9 +1,10 @@
-// Deliveries in the real stadium, with its figures, clips and colliders: every one is decided at the
-// striker's end, and over many the figures of a cricket match hold. VC_SOAK sets the number of deliveries
+// Deliveries in the real stadium, with its figures, clips, colliders and fielding crew: every one ends in
+// one report, and over many the figures of a cricket match hold. VC_SOAK sets the number of deliveries
 // (a couple of hundred by default); the figures are printed.
 
 #include <gtest/gtest.h>
 
+#include "engine/match_stage.h"
 #include "stadium_fixture.h"
 #include "support/delivery_mix.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // What became of one delivery at the striker's end.
 struct Outcome {
-  bool released = false, decided = false, hit = false;
+  bool released = false, hit = false;
   float gap = 0;  // from the visible blade, at contact
 };
 
@@ -36,22 +37,9 @@ struct StadiumSoakTest : StadiumTest {
     }
     o.hit = mc().ballStatus == "shotSuccess";
     if (o.hit) o.gap = FromVisibleBlade();
-    o.decided =
-        o.hit || mc().ballStatus == "bowled" || mc().ballStatus == "onPads" || mc().ball.transform->position().z > 12;
     return o;
   }
 };
-
-TEST_F(StadiumSoakTest, EveryDeliveryIsDecidedAtTheStrikersEnd) {
-  Rng pick(3);
-  for (int ball = 0; ball < 12; ++ball) {
-    GameController::BowlerType = ball % 4;
-    GameController::StrikerHand = ball % 3 ? "right" : "left";
-    const Outcome o = Deliver(ball % 2 == 0, 1 + ball % 8, false, pick);
-    EXPECT_TRUE(o.released) << "ball " << ball;
-    EXPECT_TRUE(o.decided) << "ball " << ball << ": " << mc().ballStatus;
-  }
-}
 
 TEST_F(StadiumSoakTest, DeliveriesPlayLikeCricket) {
   const int n = SoakLength(200);
@@ -64,6 +52,28 @@ TEST_F(StadiumSoakTest, DeliveriesPlayLikeCricket) {
   }
   figures.Print();
   EXPECT_GT(figures.pads + figures.stumps, 0);
+}
+
+}  // namespace
+}  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+// With the fielding crew of the stadium, every delivery ends in exactly one report to the rules.
+TEST_F(StadiumSoakTest, EveryDeliveryEndsInOneReport) {
+  CallLog rules;
+  mc().rules = &rules;
+  Rng pick(5);
+  for (int ball = 0; ball < 12; ++ball) {
+    const MixedBall b = DrawBall(pick);
+    const size_t before = rules.reports.size();
+    Deliver(b.userBats, b.code, b.lofted, pick);
+    EXPECT_TRUE(TickUntil([&] { return rules.reports.size() > before; }, 60)) << "ball " << ball << " has no report";
+    engine.Tick(60);
+    EXPECT_EQ(rules.reports.size(), before + 1) << "ball " << ball;
+  }
+  mc().rules = nullptr;
 }
 
 }  // namespace

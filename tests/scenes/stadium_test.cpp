@@ -18,16 +18,16 @@ TEST_F(StadiumTest, EveryNameTheMatchFindsIsThere) {
   EXPECT_TRUE(mc().batsman && mc().bowler && mc().wicketKeeper && mc().ball && mc().batCollider);
 }
 
-}  // namespace
-}  // namespace vc::test
-
-namespace vc::test {
-namespace {
-
 // The rig's reach rests on knowing where a clip puts the blade without playing it.
-TEST_F(StadiumTest, TheBladeForeseenForAFrameIsWhereTheStrikerDrawsIt) {
+// The striker, and the middle of his blade as it is drawn.
+struct StrikerTest : StadiumTest {
   GameObject* striker = mc().batsman.object;
-  auto* anim = striker->GetComponent<Animation>();
+  Animation* anim = striker->GetComponent<Animation>();
+  const Transform* bat = striker->transform().FindDeep("bat");
+  Vec3 BladeMiddle() const { return bat->TransformPoint({0, -(art::kBatLength + art::kHandleLength) / 2, 0}); }
+};
+
+TEST_F(StrikerTest, TheBladeForeseenForAFrameIsWhereTheStrikerDrawsIt) {
   for (const char* clip : {"bt6CoverDrive", "bt6OffDrive"}) {
     for (bool left : {false, true}) {
       striker->transform().SetLocalScale({left ? -1.0f : 1.0f, 1, 1});
@@ -36,26 +36,14 @@ TEST_F(StadiumTest, TheBladeForeseenForAFrameIsWhereTheStrikerDrawsIt) {
       const float time = anim->GetState(clip)->time;
       const Vec3 foreseen =
           StrikerRig::BladeAt(anim->GetState(clip)->clip(), time, striker->transform().localToWorld()).middle();
-      const Transform* bat = striker->transform().FindDeep("bat");
-      const Vec3 drawn = bat->TransformPoint({0, -(art::kBatLength + art::kHandleLength) / 2, 0});
-      EXPECT_LT(glm::distance(foreseen, drawn), 0.01f) << clip << (left ? " left-handed" : "");
+      EXPECT_LT(glm::distance(foreseen, BladeMiddle()), 0.01f) << clip << (left ? " left-handed" : "");
     }
   }
 }
 
-}  // namespace
-}  // namespace vc::test
-
-namespace vc::test {
-namespace {
-
 // Within the arms' reach the blade moves by the lean; beyond it, most of the way.
-TEST_F(StadiumTest, TheReachMovesTheBladeByTheLean) {
-  GameObject* striker = mc().batsman.object;
+TEST_F(StrikerTest, TheReachMovesTheBladeByTheLean) {
   auto* rig = striker->GetComponent<StrikerRig>();
-  auto* anim = striker->GetComponent<Animation>();
-  const Transform* bat = striker->transform().FindDeep("bat");
-  const Vec3 middle(0, -(art::kBatLength + art::kHandleLength) / 2, 0);
   struct Case {
     Vec3 lean;
     float within;
@@ -70,9 +58,9 @@ TEST_F(StadiumTest, TheReachMovesTheBladeByTheLean) {
       anim->Play("bt6OffDrive");
       anim->GetState("bt6OffDrive")->time = 16 / kClipFramesPerSecond;
       anim->Sample();
-      const Vec3 before = bat->TransformPoint(middle);
+      const Vec3 before = BladeMiddle();
       rig->Reach(c.lean);
-      EXPECT_LT(glm::distance(bat->TransformPoint(middle), before + c.lean), c.within)
+      EXPECT_LT(glm::distance(BladeMiddle(), before + c.lean), c.within)
           << (left ? "left-handed, lean " : "lean ") << c.lean.x << " " << c.lean.y;
     }
 }

@@ -43,9 +43,9 @@ void BowlComputerBall(MatchController& mc, int bowlerType) {
 }
 
 int PictureDeliveries(const std::string& dir, int width, int height, std::ostream& err) {
-  std::unique_ptr<Backend> backend = OpenOffscreen(width, height, err);
-  if (!backend) return 1;
-  Application app(std::move(backend), {.seed = 3, .clock = nullptr});
+  std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
+  if (!picture) return 1;
+  Application& app = *picture;
   if (GameStart start = StartGame(app, Options{}, false, "Stadium"); !start.ok) {
     err << "playtest: " << start.error << "\n";
     return 1;

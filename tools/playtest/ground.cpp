@@ -49,19 +49,22 @@ bool PictureBallAndHit(Application& app, art::Ground& ground, const std::string&
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenOffscreen(int width, int height, std::ostream& err) {
+std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream& err) {
   WindowOptions window;
   window.width = width, window.height = height, window.offscreen = true, window.vsync = false;
   OpenedWindow opened = OpenWindow(window);
-  if (!opened.backend) err << "playtest: no GPU (" << opened.error << ")\n";
-  return std::move(opened.backend);
+  if (!opened.backend) {
+    err << "playtest: no GPU (" << opened.error << ")\n";
+    return nullptr;
+  }
+  if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
+  return std::make_unique<Application>(std::move(opened.backend), EngineOptions{.seed = 1, .clock = nullptr});
 }
 
 int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<Backend> backend = OpenOffscreen(width, height, err);
-  if (!backend) return 1;
-  if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
-  Application app(std::move(backend), {.seed = 1, .clock = nullptr});
+  std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
+  if (!picture) return 1;
+  Application& app = *picture;
   art::Ground ground;
   double loadMs = 0;
   app.engine().scenes().Register("Ground", [&](Scene& scene) {

@@ -6,14 +6,12 @@
 #include <memory>
 #include <string>
 
-namespace vc {
-class Backend;
-}
+#include "platform/app/application.h"
 
 namespace vc::playtest {
 
-// The GL renderer drawing offscreen, without vsync; null, said on `err`, when there is no GPU.
-std::unique_ptr<Backend> OpenOffscreen(int width, int height, std::ostream& err);
+// An application drawing offscreen at that size, with text; null (with a line on `err`) without a GPU.
+std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream& err);
 
 // 0 when every picture was written; 1 (with a line on `err`) otherwise.
 int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err);

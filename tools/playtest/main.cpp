@@ -4,6 +4,9 @@
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
+//   playtest hud [--size WxH] DIR
+//   playtest cameras [--size WxH] DIR
+//   playtest reviews [--size WxH] DIR
 //   playtest delivery [--size WxH] DIR
 //   playtest frames [--size WxH] [DIR]
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S]
@@ -23,11 +26,14 @@
 
 #include "platform/app/options.h"
 #include "platform/sdl/window.h"
+#include "playtest/cameras.h"
 #include "playtest/clips.h"
 #include "playtest/delivery_pictures.h"
 #include "playtest/driver.h"
 #include "playtest/frames.h"
 #include "playtest/ground.h"
+#include "playtest/hud.h"
+#include "playtest/reviews.h"
 #include "playtest/soak.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
@@ -127,6 +133,19 @@ int main(int argc, char** argv) {
   CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
   tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   tour->add_option("dir", tourDir, "Folder for the pictures")->required();
+  std::string hudDir;
+  CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
+  hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  hud->add_option("dir", hudDir, "Folder for the pictures")->required();
+  std::string camerasDir;
+  CLI::App* cameras =
+      cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
+  cameras->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  cameras->add_option("dir", camerasDir, "Folder for the pictures")->required();
+  std::string reviewsDir;
+  CLI::App* reviews = cli.add_subcommand("reviews", "Picture the replays and the reviews at each of their stages");
+  reviews->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  reviews->add_option("dir", reviewsDir, "Folder for the pictures")->required();
   std::string deliveryDir;
   CLI::App* delivery =
       cli.add_subcommand("delivery", "Picture deliveries in the stadium from behind the bowler and the side");
@@ -142,8 +161,8 @@ int main(int argc, char** argv) {
       "soak",
       "Play whole matches in the stadium without drawing, one JSON line per delivery and per match. Until the "
       "match rules run the stadium it plays deliveries only: the player bats the first innings through keys "
-      "against the computer's bowling, the computer bats the second and bowls for the player, and no match "
-      "lines are printed; a delivery's report is null until the fielding crew is in the scene.");
+      "against the computer's bowling, the computer bats the second and bowls for the player, each delivery "
+      "ends in the fielding crew's report, and no match lines are printed.");
   soak->add_option("--matches", soakOptions.matches, "Matches to play")->check(CLI::PositiveNumber);
   soak->add_option("--overs", soakOptions.overs, "Overs an innings")->check(CLI::IsMember({3, 5, 10, 20}));
   soak->add_option("--difficulty", soakOptions.difficulty, "easy, medium or hard")
@@ -161,8 +180,13 @@ int main(int argc, char** argv) {
     std::cerr << "playtest: --size: expected WxH, for example 1280x720\n";
     return 2;
   }
+  if (cameras->parsed())
+    return vc::playtest::RunCameras(camerasDir, options.width, options.height, std::cout, std::cerr);
+  if (reviews->parsed())
+    return vc::playtest::RunReviews(reviewsDir, options.width, options.height, std::cout, std::cerr);
   if (delivery->parsed()) return vc::playtest::PictureDeliveries(deliveryDir, options.width, options.height, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
+  if (hud->parsed()) return vc::playtest::RunHud(hudDir, options.width, options.height, std::cerr);
   options.seedGiven = seed->count() > 0;
   // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
   Scratch scratch(options.dataDir.empty());

@@ -12,6 +12,7 @@
 #include "engine/delivery/match_links.h"
 #include "engine/delivery/shot_direction.h"
 #include "engine/fielding/ball_report.h"
+#include "engine/fielding/match_fielding_crew.h"
 #include "platform/app/application.h"
 #include "platform/app/backend.h"
 #include "platform/app/options.h"
@@ -184,6 +185,13 @@ class ReportTap : public MatchRules {
   void ShowDecisionBoard(int image) override { Pass(&MatchRules::ShowDecisionBoard, image); }
   void InitAnimation(int banner) override { Pass(&MatchRules::InitAnimation, banner); }
   bool IntroPlaying() const override { return rules_ && rules_->IntroPlaying(); }
+  void ShowDecisionBoard(int image) override { Pass(&MatchRules::ShowDecisionBoard, image); }
+  void InitAnimation(int banner) override { Pass(&MatchRules::InitAnimation, banner); }
+  void AnimationCompleted() override { Pass(&MatchRules::AnimationCompleted); }
+  void ReplayCompleted() override { Pass(&MatchRules::ReplayCompleted); }
+  void HideActionText() override { Pass(&MatchRules::HideActionText); }
+  void BlinkActionReplay() override { Pass(&MatchRules::BlinkActionReplay); }
+  void ShowScoreCard() override { Pass(&MatchRules::ShowScoreCard); }
 
  private:
   template <class F, class... A>
@@ -300,13 +308,15 @@ class Soak {
     if (ball.contact == "bat" && ball.battingBy == "user") player_.Run(true);
   }
 
-  // With a crew in the scene a ball ends in its report; without one, once it is decided at the striker's
-  // end and has come past him, and the soak then starts the next.
+  // With a crew in the scene a ball ends in its report (and, while the soak stands in for the rules, a
+  // moment after it, in which a second report would show); without one, once it is decided at the
+  // striker's end and has come past him. Standing in, the soak then starts the next.
   bool Ended(int serial, int reports) {
-    if (mc_->fielding) return tap_->reports > reports && mc_->ballSerial() != serial;
+    if (mc_->fielding && !tap_->standingIn()) return tap_->reports > reports && mc_->ballSerial() != serial;
+    if (mc_->fielding && tap_->reports == reports) return false;
     const bool past = mc_->ball && mc_->ball.transform->position().z > 12;
     const bool decided = mc_->ballStatus == "shotSuccess" || mc_->ballStatus == "onPads" || mc_->ballStatus == "bowled";
-    if (!past && !decided) return false;
+    if (!mc_->fielding && !past && !decided) return false;
     if (settle_ == 0) settle_ = ticks_;
     if (ticks_ - settle_ < kTicksPerSecond) return false;
     settle_ = 0;
@@ -342,6 +352,7 @@ class Soak {
     err_ << Format("soak: seed {}, match {}, innings {}, ball {}: {}\n  {}\n  wicket keeper {}, fielder10 {}\n",
                    o_.seed, ball.match, ball.innings, balls_, what, States(), mc_->wicketKeeperStatus,
                    mc_->fielder10Action);
+    if (auto* crew = dynamic_cast<MatchFieldingCrew*>(mc_->fielding)) err_ << "  " << crew->Describe() << "\n";
     return false;
   }
   int Fail(const std::string& what) {

@@ -11,6 +11,13 @@ float Sin(float degrees) { return std::sin(degrees * kDeg2Rad); }
 float Cos(float degrees) { return std::cos(degrees * kDeg2Rad); }
 float Atan2(float y, float x) { return std::atan2(y, x) * kRad2Deg; }
 
+// Each bounce quickens the arc and lowers it.
+constexpr float kBounceRate = 1.1f, kBounceHeight = 0.6f;
+
+// The phase on the next arc of a ball whose phase has run past 360: the time since it met the ground,
+// at the quicker rate.
+float NextArcPhase(float phase) { return 180 + (phase - 360) * kBounceRate; }
+
 }  // namespace
 
 ReleaseParameters ReleaseParametersFor(Vec3 spotInRelease, float spotDistance, float bowlingSpeed) {
@@ -59,13 +66,19 @@ void BallFlight::Release(const ReleaseParameters& p) {
   swingProjectileAnglePerSecond = p.swingProjectileAnglePerSecond;
 }
 
+// The height follows the phase after this step's advance, and a bounce keeps the phase's overshoot, so
+// that the ball's place depends on how far it has come and not on the length of the steps: a replay at
+// half speed flies the live ball's path.
 Vec3 BallFlight::Step(Vec3 position, float dt) {
-  float y = -(ballProjectileHeight * Sin(ballProjectileAngle) - ballRadius);
-  if (!std::isfinite(y)) y = 0;
-  position.y = y;
   position.x += dt * horizontalSpeed * Cos(ballAngle);
   position.z += dt * horizontalSpeed * Sin(ballAngle);
   ballProjectileAngle += ballProjectileAnglePerSecond * dt;
+  // Past the end of its arc the ball is already on the next one, which Bounce then starts.
+  const bool bounced = ballProjectileAngle >= 360;
+  const float phase = bounced ? NextArcPhase(ballProjectileAngle) : ballProjectileAngle;
+  float y = -((bounced ? kBounceHeight : 1) * ballProjectileHeight * Sin(phase) - ballRadius);
+  if (!std::isfinite(y)) y = 0;
+  position.y = y;
   return position;
 }
 
@@ -78,10 +91,10 @@ float BallFlight::SwingStep(float dt) {
 
 bool BallFlight::Bounce() {
   if (ballProjectileAngle < 360) return false;
-  ballProjectileAngle = 180;
+  ballProjectileAngle = NextArcPhase(ballProjectileAngle);
   ++ballNoOfBounce;
-  ballProjectileAnglePerSecond *= 1.1f;
-  ballProjectileHeight *= 0.6f;
+  ballProjectileAnglePerSecond *= kBounceRate;
+  ballProjectileHeight *= kBounceHeight;
   return true;
 }
 

@@ -107,7 +107,7 @@ void MatchController::ReenactSavedContact() {
   if (savedSummary == "connected" || savedSummary == "catch" || savedSummary == "picked") {
     if (batCollider) OnCustomTriggerEnter(*batCollider);
   } else if (savedSummary == "onPads") {
-    if (savedPadCollider) OnCustomTriggerEnter(*savedPadCollider);
+    if (savedPadCollider && !ballTrackingReplay) OnCustomTriggerEnter(*savedPadCollider);
   } else if (savedSummary == "bowled" && z != -1 && ballStatus != "bowled") {
     if (stump1Collider) OnCustomTriggerEnter(*stump1Collider);
     savedBallRayCastConnectedZposition = -1;

@@ -18,6 +18,7 @@
 #include "platform/tween/table_tween.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "services/ads_manager.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -158,6 +159,7 @@ void MatchController::ReadStartPositions() {
 }
 
 void MatchController::Start() {
+  if (AdsManager* ads = AdsManager::Instance) ads->ShowStaticInterstitial();
   Physics::IgnoreLayerCollision(kFielderLayer, kBallLayer);
   if (cameras) cameras->ResetForBall();
   if (GameController::isFreeHitBall && GameController::matchType == "oneday" && GameController::GameStartsFromSave) {

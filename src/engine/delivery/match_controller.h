@@ -106,6 +106,7 @@ class MatchController : public GenericSingleton<MatchController> {
   int randomBowler = 0;  // the chase levels' bowler type for the next over: 0 fast, 1 spin, 2 medium
   bool bowlerIsWaiting = false;
   bool replayMode = false;
+  bool ballTrackingReplay = false;  // the leg-before review's replay: the ball flies on through the pads
   bool playIntro = true;
   bool warmUpOnce = false;
   bool fieldRestriction = true;
@@ -171,6 +172,9 @@ class MatchController : public GenericSingleton<MatchController> {
   bool AIHitInGap = true;
   float AIBallAngle = 0;
   bool slipShot = false, ballToFineLeg = false, saveEdgeCatch = false, UltraEdgeCutscenePlaying = false;
+  // An edge to the keeper that a side may review: the umpire's decision on it, drawn with the edge, and
+  // whether his signal has played (the keeper held it).
+  bool umpireGivesEdgeOut = false, umpireAnimationPlayed = false;
   float ballTimingFirstBounceDistance = 0, nextPitchDistance = 0, ballConnectedTiming = 0, animval = 0;
   std::string postBattingWicketKeeperDirection;  // "offSide", "straight" or "legSide"
   std::string wicketKeeperStatus;

@@ -80,6 +80,16 @@ class MatchRules {
   virtual void ShowDecisionBoard(int image) = 0;
   // The four (0) or six (1) banner of a boundary hit off a front-foot no-ball.
   virtual void InitAnimation(int banner) = 0;
+  // A banner's or a taken review's follow-up; a review replay starts from here.
+  virtual void AnimationCompleted() = 0;
+  // Every replay's end; the rules act on it only while a replay shows.
+  virtual void ReplayCompleted() = 0;
+  // The rules' action caption ("Action Replay", "3rd Umpire Replay") hidden.
+  virtual void HideActionText() = 0;
+  // The over's ball-track view: the caption blinks as its last ball ends, and its close lets the over
+  // go on as the bowling scorecard's continue does.
+  virtual void BlinkActionReplay() = 0;
+  virtual void ShowScoreCard() = 0;
 };
 
 // The cameras that the delivery drives, the replay camera and the edge review.
@@ -104,6 +114,10 @@ class MatchCameras {
   // side may review it, and the edge cut-scene is then prepared.
   virtual bool CanProduceEdge() = 0;
   virtual bool OfferEdgeReview() = 0;
+  // The umpire has signalled an lbw decision that a side may review: true when a review is under way, the
+  // engine holding meanwhile; the review scores the ball itself, or, declined, hands it back in flight
+  // (action 3) for the decision to stand.
+  virtual bool OfferLbwReview() = 0;
   // In a replay, the replay camera follows the ball from here; its follow script runs when `script`.
   virtual void ReplayFollowBall(bool script) = 0;
   // Back to the start of a ball: follow and side cameras reset, preview and umpire cameras off.

@@ -31,30 +31,37 @@ void BoundaryWatch::ScanForBoundaryOrSix() {
   const float T = crew_.T();
   switch (action_) {
     case BoundaryAction::boundary: OnBoundary(); break;
-    case BoundaryAction::lineNoBallBoundary:
-      if (Waited(4 + T)) OnLineNoBallBoundary();
-      break;
+    case BoundaryAction::lineNoBallBoundary: After(4 + T, &BoundaryWatch::OnLineNoBallBoundary); break;
     case BoundaryAction::updateBoundaryBall:
-      if (!Waited(crew_.noBallActionWaitTime)) break;
-      action_ = BoundaryAction::loopEnd;
-      crew_.Post(NoBall(crew_.runsScoredInLineNoBall, true));
+      After(crew_.noBallActionWaitTime, &BoundaryWatch::PostNoBallBoundary);
       break;
-    case BoundaryAction::wideAndBoundary:
-      if (Waited(2.5f + T)) OnWideAndBoundary();
-      break;
+    case BoundaryAction::wideAndBoundary: After(2.5f + T, &BoundaryWatch::OnWideAndBoundary); break;
     case BoundaryAction::umpireNoBallAction:
-      if (!Waited(crew_.noBallActionWaitTime + T)) break;
-      action_ = BoundaryAction::loopEnd;
-      crew_.PostDeferred(DeferredNoBallOutcome::wideboundary);
+      After(crew_.noBallActionWaitTime + T, &BoundaryWatch::PostNoBallExtras);
       break;
-    case BoundaryAction::waitForWideSignal:
-      if (!Waited(4 + T)) break;
-      action_ = BoundaryAction::loopEnd;
-      crew_.Post(wide_ ? WideToRope() : FourByes());
-      break;
+    case BoundaryAction::waitForWideSignal: After(4 + T, &BoundaryWatch::PostExtras); break;
     default: break;
   }
   Fence();
+}
+
+void BoundaryWatch::After(float seconds, Step step) {
+  if (Waited(seconds)) (this->*step)();
+}
+
+void BoundaryWatch::PostNoBallBoundary() {
+  action_ = BoundaryAction::loopEnd;
+  crew_.Post(NoBall(crew_.runsScoredInLineNoBall, true));
+}
+
+void BoundaryWatch::PostNoBallExtras() {
+  action_ = BoundaryAction::loopEnd;
+  crew_.PostDeferred(DeferredNoBallOutcome::wideboundary);
+}
+
+void BoundaryWatch::PostExtras() {
+  action_ = BoundaryAction::loopEnd;
+  crew_.Post(wide_ ? WideToRope() : FourByes());
 }
 
 // A loose ball, off the bat or past the keeper; a ball in hand, thrown, or that hit the stumps is not.

@@ -27,9 +27,14 @@ class BoundaryWatch {
   void ResetForBall();
   void ScanForBoundaryOrSix();
   BoundaryAction action() const { return action_; }
-  int runs() const { return runs_; }
 
  private:
+  using Step = void (BoundaryWatch::*)();
+  // Runs `step` once the present wait has lasted `seconds`.
+  void After(float seconds, Step step);
+  void PostNoBallBoundary();
+  void PostNoBallExtras();
+  void PostExtras();
   bool Crossed() const;
   void OnCrossing();
   void OnBoundary();

@@ -54,7 +54,7 @@ std::string_view Text(BowlerFielderAction a) { return kNames.Text(a); }
 
 BowlerFielderAction BowlerFielder::state() const { return kNames.Of(crew_.mc.fielder10Action); }
 
-void BowlerFielder::Set(BowlerFielderAction a) { crew_.mc.fielder10Action = std::string(kNames.Text(a)); }
+void BowlerFielder::Set(BowlerFielderAction a) { crew_.mc.fielder10Action = std::string(Text(a)); }
 
 void BowlerFielder::Wait() { crew_.mc.stayStartTime = crew_.Now(); }
 
@@ -99,46 +99,56 @@ bool BowlerFielder::FieldsItHimself() const {
 void BowlerFielder::FieldTheBall(float dt) {
   MatchController& mc = crew_.mc;
   const BowlerFielderAction s = state();
+  const bool chasing = s == BowlerFielderAction::run || s == BowlerFielderAction::pickupAttempt;
   const bool another = crew_.holder != BallHolder::none && crew_.holder != BallHolder::bowler;
-  if ((s == BowlerFielderAction::run || s == BowlerFielderAction::pickupAttempt) &&
-      (another || mc.ballOnboundaryLine)) {
+  if (chasing && (another || mc.ballOnboundaryLine)) {
     mc.fielder10.CrossFade("idle");  // a fielder has it, or it has gone: he leaves it
     return Set(BowlerFielderAction::finish);
   }
-  const Vec3 at = mc.fielder10.transform->position(), ball = crew_.BallAt();
   switch (s) {
     case BowlerFielderAction::idle: mc.fielder10.CrossFade("run"); return Set(BowlerFielderAction::run);
-    case BowlerFielderAction::run: {
-      const Vec3 step = CrewState::Along(CrewState::Heading(at, ball)) * (dt * crew_.fielderSpeed);
-      mc.fielder10.transform->SetPosition({at.x + step.x, at.y, at.z + step.z});
-      mc.fielder10.transform->LookAt({ball.x, at.y, ball.z});
-      if (CrewState::Flat(at, ball) >= kPickUpReach) return;
-      mc.fielder10.CrossFade("lowCatch");
-      if (mc.fielder10.animation && mc.fielder10.animation->GetState("lowCatch"))
-        mc.fielder10.animation->GetState("lowCatch")->speed = 5;
-      tookAt_ = crew_.Now();
-      return Set(BowlerFielderAction::pickupAttempt);
-    }
-    case BowlerFielderAction::pickupAttempt:
-      if (!crew_.Since(tookAt_, 16 * kFrame / 5)) return;
-      if (CrewState::Flat(at, ball) >= kPickUpReach) return Set(BowlerFielderAction::run);
-      Hold();
-      crew_.stopTheFielders = true;
-      return Set(BowlerFielderAction::pickedup);
-    case BowlerFielderAction::pickedup:
-      if (!crew_.Since(tookAt_, 0.5f)) return;
-      mc.fielder10.transform->LookAt({crew_.markers.stump1Spot.x, at.y, crew_.markers.stump1Spot.z});
-      mc.fielder10.Play("idle");
-      Wait();
-      endAfterReturn_ = false;
-      return Set(BowlerFielderAction::end);
-    case BowlerFielderAction::end:
-      if (Waited(crew_.T() - 0.5f)) OnEnd();
-      return;
+    case BowlerFielderAction::run: return RunAtTheBall(dt);
+    case BowlerFielderAction::pickupAttempt: return PickUp();
+    case BowlerFielderAction::pickedup: return After(0.5f, &BowlerFielder::TurnToTheStumps);
+    case BowlerFielderAction::end: return After(crew_.T() - 0.5f, &BowlerFielder::OnEnd);
     case BowlerFielderAction::umpireNoBallAction:
       return DeferredAfterSignal(DeferredNoBallOutcome::bowlercollectsdotball);
     default: return;
   }
+}
+
+void BowlerFielder::RunAtTheBall(float dt) {
+  MatchController& mc = crew_.mc;
+  const Vec3 at = mc.fielder10.transform->position(), ball = crew_.BallAt();
+  const Vec3 step = CrewState::Along(CrewState::Heading(at, ball)) * (dt * crew_.fielderSpeed);
+  mc.fielder10.transform->SetPosition({at.x + step.x, at.y, at.z + step.z});
+  mc.fielder10.transform->LookAt({ball.x, at.y, ball.z});
+  if (CrewState::Flat(at, ball) >= kPickUpReach) return;
+  mc.fielder10.Play("lowCatch", 5);
+  tookAt_ = crew_.Now();
+  Set(BowlerFielderAction::pickupAttempt);
+}
+
+// Sixteen frames into his pick-up the ball is in his hand, if it is still within his reach.
+void BowlerFielder::PickUp() {
+  MatchController& mc = crew_.mc;
+  if (!crew_.Since(tookAt_, 16 * kFrame / 5)) return;
+  if (CrewState::Flat(mc.fielder10.transform->position(), crew_.BallAt()) >= kPickUpReach)
+    return Set(BowlerFielderAction::run);
+  Hold();
+  crew_.stopTheFielders = true;
+  Wait();
+  Set(BowlerFielderAction::pickedup);
+}
+
+void BowlerFielder::TurnToTheStumps() {
+  MatchController& mc = crew_.mc;
+  const Vec3 at = mc.fielder10.transform->position();
+  mc.fielder10.transform->LookAt({crew_.markers.stump1Spot.x, at.y, crew_.markers.stump1Spot.z});
+  mc.fielder10.Play("idle");
+  Wait();
+  endAfterReturn_ = false;
+  Set(BowlerFielderAction::end);
 }
 
 void BowlerFielder::Hold() {
@@ -184,63 +194,75 @@ void BowlerFielder::MoveToStumps(float dt) {
 }
 
 void BowlerFielder::TakeTheReturn() {
-  MatchController& mc = crew_.mc;
-  const float T = crew_.T();
+  const float T = crew_.T(), signal = crew_.noBallActionWaitTime + T;
   switch (state()) {
-    case BowlerFielderAction::waitForBall:
-      if (mc.ballOnboundaryLine) {
-        mc.fielder10.CrossFade("idle");
-        return Set(BowlerFielderAction::finish);
-      }
-      if (crew_.ballResult == "wicket" && !mc.lineFreeHit) {
-        mc.fielder10.Play("appeal");
-        Set(BowlerFielderAction::finish);
-      }
-      return;
+    case BowlerFielderAction::waitForBall: return WaitForBall();
     case BowlerFielderAction::waitToCollect: return OnWaitToCollect();
     case BowlerFielderAction::collectTheThrow: return OnCollect(false);
     case BowlerFielderAction::collectTheThrowAndStump: return OnCollect(true);
-    case BowlerFielderAction::end:
-      if (Waited(1 + T)) OnEnd();
-      return;
+    case BowlerFielderAction::end: return After(1 + T, &BowlerFielder::OnEnd);
     case BowlerFielderAction::runOutAppeal: return OnRunOutAppeal();
-    case BowlerFielderAction::waitForThirdUmpireSignal:
-      if (!Waited(4)) return;
-      // No replay of the run-out is shown: the big screen goes straight to the pending decision.
-      if (mc.rules) mc.rules->ShowDecisionBoard(static_cast<int>(DecisionBoardImage::pending));
-      Wait();
-      return Set(BowlerFielderAction::waitFor3rdUmpireResultForRunout);
+    case BowlerFielderAction::waitForThirdUmpireSignal: return After(4, &BowlerFielder::ShowRunOutPending);
     case BowlerFielderAction::waitFor3rdUmpireResultForRunout:
-      if (!Waited(crew_.veryTightRunoutCall ? 4 : 2)) return;
-      if (mc.rules) {
-        mc.rules->ShowDecisionBoard(
-            static_cast<int>(crew_.isRunOut ? DecisionBoardImage::out : DecisionBoardImage::notOut));
-        mc.rules->PlayGameSound(crew_.isRunOut ? "Cheer" : "Beaten");
-      }
-      Wait();
-      return Set(BowlerFielderAction::Show3rdUmpireResultForRunout);
-    case BowlerFielderAction::Show3rdUmpireResultForRunout:
-      if (!Waited(1)) return;
-      Set(BowlerFielderAction::finish);
-      return crew_.isRunOut ? PostRunOut(false) : PostRuns();
+      return After(crew_.veryTightRunoutCall ? 4 : 2, &BowlerFielder::ShowRunOutDecision);
+    case BowlerFielderAction::Show3rdUmpireResultForRunout: return After(1, &BowlerFielder::PostThirdUmpireResult);
     case BowlerFielderAction::waitForResult:
-      if (Waited(mc.overStepBall ? T : 3)) OnRunOutResult();
-      return;
-    case BowlerFielderAction::bowlerrunoutappealsandout:
-      if (!Waited(crew_.noBallActionWaitTime + T)) return;
-      Set(BowlerFielderAction::finish);
-      crew_.runsScoredInLineNoBall = mc.currentBallNoOfRuns;
-      return PostRunOut(true);
-    case BowlerFielderAction::bowlerrunoutappealbutnotout:
-      crew_.runsScoredInLineNoBall = mc.currentBallNoOfRuns;
-      return DeferredAfterSignal(DeferredNoBallOutcome::bowlerrunoutappealsandnotout);
-    case BowlerFielderAction::lbwAppeal: return OnLbwAppeal();
-    case BowlerFielderAction::waitForLbwResult: return OnLbwResult();
+      return After(crew_.mc.overStepBall ? T : 3, &BowlerFielder::OnRunOutResult);
+    case BowlerFielderAction::bowlerrunoutappealsandout: return After(signal, &BowlerFielder::PostNoBallRunOut);
+    case BowlerFielderAction::bowlerrunoutappealbutnotout: return After(signal, &BowlerFielder::PostNoBallNotOut);
+    case BowlerFielderAction::lbwAppeal: return After(1.5f + T, &BowlerFielder::OnLbwAppeal);
+    case BowlerFielderAction::waitForLbwResult: return After(2 + T, &BowlerFielder::OnLbwResult);
     case BowlerFielderAction::umpireNoBallActionForLBW: return DeferredAfterSignal(DeferredNoBallOutcome::lbwappeal);
     case BowlerFielderAction::umpireNoBallActionAfterBowlerCollectsBallFromFielder:
       return DeferredAfterSignal(DeferredNoBallOutcome::bowlercollectstheball);
     default: return;
   }
+}
+
+void BowlerFielder::After(float seconds, Step step) {
+  if (Waited(seconds)) (this->*step)();
+}
+
+// At his stumps he gives up on a ball that reached the rope, and appeals for a catch.
+void BowlerFielder::WaitForBall() {
+  MatchController& mc = crew_.mc;
+  if (mc.ballOnboundaryLine) {
+    mc.fielder10.CrossFade("idle");
+    return Set(BowlerFielderAction::finish);
+  }
+  if (crew_.ballResult != "wicket" || mc.lineFreeHit) return;
+  mc.fielder10.Play("appeal");
+  Set(BowlerFielderAction::finish);
+}
+
+// No replay of the run-out is shown: the big screen goes straight to the pending decision.
+void BowlerFielder::ShowRunOutPending() {
+  crew_.ShowDecisionBoard(DecisionBoardImage::pending);
+  Wait();
+  Set(BowlerFielderAction::waitFor3rdUmpireResultForRunout);
+}
+
+void BowlerFielder::ShowRunOutDecision() {
+  crew_.ShowDecisionBoard(crew_.isRunOut ? DecisionBoardImage::out : DecisionBoardImage::notOut);
+  Wait();
+  Set(BowlerFielderAction::Show3rdUmpireResultForRunout);
+}
+
+void BowlerFielder::PostThirdUmpireResult() {
+  Set(BowlerFielderAction::finish);
+  crew_.isRunOut ? PostRunOut(false) : PostRuns();
+}
+
+void BowlerFielder::PostNoBallRunOut() {
+  Set(BowlerFielderAction::finish);
+  crew_.runsScoredInLineNoBall = crew_.mc.currentBallNoOfRuns;
+  PostRunOut(true);
+}
+
+void BowlerFielder::PostNoBallNotOut() {
+  Set(BowlerFielderAction::finish);
+  crew_.runsScoredInLineNoBall = crew_.mc.currentBallNoOfRuns;
+  crew_.PostDeferred(DeferredNoBallOutcome::bowlerrunoutappealsandnotout);
 }
 
 void BowlerFielder::DeferredAfterSignal(DeferredNoBallOutcome outcome) {
@@ -382,7 +404,6 @@ void BowlerFielder::PostRuns() {
 
 void BowlerFielder::OnLbwAppeal() {
   MatchController& mc = crew_.mc;
-  if (!Waited(1.5f + crew_.T())) return;
   if (mc.overStepBall) {
     crew_.showMainUmpireForNoBallAction();
     Wait();
@@ -403,11 +424,13 @@ void BowlerFielder::OnLbwAppeal() {
   } else {
     mc.mainUmpire.Play(mc.freeHit ? "NotOut" : "Out");
   }
+  // The side the decision went against may review it; the engine holds meanwhile, and a declined review
+  // hands the ball back here to be posted as given.
+  if (!mc.freeHit && mc.cameras) mc.cameras->OfferLbwReview();
 }
 
 void BowlerFielder::OnLbwResult() {
   MatchController& mc = crew_.mc;
-  if (!Waited(2 + crew_.T())) return;
   Set(BowlerFielderAction::finish);
   const bool out = mc.LBW && !mc.freeHit;
   crew_.Post(out ? Dismissal(WicketType::Lbw) : DotBall());

@@ -46,15 +46,27 @@ class BowlerFielder {
   BowlerFielderAction state() const;
 
  private:
+  using Step = void (BowlerFielder::*)();
   void Set(BowlerFielderAction a);
+  // Runs `step` once the present wait has lasted `seconds`.
+  void After(float seconds, Step step);
   void Wait();
   bool Waited(float seconds) const;
   void HandOver();
   bool FieldsItHimself() const;
   void FieldTheBall(float dt);
+  void RunAtTheBall(float dt);
+  void PickUp();
+  void TurnToTheStumps();
   void RunToStumps();
   void MoveToStumps(float dt);
   void TakeTheReturn();
+  void WaitForBall();
+  void ShowRunOutPending();
+  void ShowRunOutDecision();
+  void PostThirdUmpireResult();
+  void PostNoBallRunOut();
+  void PostNoBallNotOut();
   void OnWaitToCollect();
   void OnCollect(bool stump);
   void Hold();

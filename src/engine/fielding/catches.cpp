@@ -93,11 +93,12 @@ void Catches::WaitToCatch(ActiveFielder& f) {
   crew_.stopTheFielders = true;
 }
 
-// He waits for the ball to reach or pass him; one above his reach flies on and the others chase again.
+// He waits for the ball to reach or pass him; one beyond his reach flies on and the others chase again.
 void Catches::CatchAttempt(ActiveFielder& f) {
   const Vec3 ball = crew_.BallAt(), at = selection_.At(f);
   if (CrewState::Flat(ball, at) >= 0.5f && crew_.FromCentre(ball) <= crew_.FromCentre(at)) return;
-  if (ball.y < kHighest && crew_.holder == BallHolder::none && !crew_.mc.pauseTheBall) return Take(f);
+  const bool inReach = ball.y < kHighest && CrewState::Flat(ball, at) < kReach;
+  if (inReach && crew_.holder == BallHolder::none && !crew_.mc.pauseTheBall) return Take(f);
   if (ball.y < 4) selection_.Actor(f).Play("highCatch", 2);
   f.action = FielderAction::waitingTooHighBall;
   crew_.stopTheFielders = false;
@@ -106,7 +107,7 @@ void Catches::CatchAttempt(ActiveFielder& f) {
 void Catches::Take(ActiveFielder& f) {
   MatchController& mc = crew_.mc;
   mc.ShowBall(false);
-  selection_.ShowHandBall(f, true);
+  selection_.ShowHandBall(f.number, true);
   mc.pauseTheBall = true;
   crew_.holder = BallHolder::fielder;
   crew_.ballPickedByFielder = true;

@@ -14,7 +14,8 @@ std::string_view CatchClipFor(float height);
 class Catches {
  public:
   Catches(CrewState& crew, FielderSelection& selection) : crew_(crew), selection_(selection) {}
-  static constexpr float kHighest = 2.5f;
+  static constexpr float kHighest = 2.5f;  // no catching clip reaches higher
+  static constexpr float kReach = 1.5f;    // nor farther to his side
 
   // Handles `f` when he is in a catching state; false when he is not.
   bool Handle(ActiveFielder& f, float dt);

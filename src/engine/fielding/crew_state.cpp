@@ -6,16 +6,16 @@
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
 #include "engine/fielding/ball_report.h"
-#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
+#include "platform/render/renderers.h"
 #include "state/game_controller.h"
 
 namespace vc {
 
 namespace {
 
-constexpr int kSuperOver = 4, kMultiplayer = 6;
+constexpr int kSuperOver = 4;
 
 }  // namespace
 
@@ -58,6 +58,7 @@ void CrewMarkers::Find(MatchController& mc) {
   batEdgeGO = point("batEdgeGO");
   batsmanLeftLegEdge = point("batsmanLeftLegEdge");
   batsmanRightLegEdge = point("batsmanRightLegEdge");
+  if (GameObject* o = s.Find("wicketKeeperBall")) keeperBall = o->GetComponent<RendererComponent>();
 }
 
 void CrewState::ResetForBall() {
@@ -70,8 +71,12 @@ void CrewState::ResetForBall() {
   strikerRunSign = 0;
   fielderSpeed = 6.7f;
   shortestBallPickupDistance = 1000;
+  if (markers.keeperBall) markers.keeperBall->SetEnabled(false);
+  if (hidBattingControls_) {  // the no-ball signal hid them for the last ball only
+    if (BattingControls* panel = BattingControls::instance()) panel->Hide(false);
+    hidBattingControls_ = false;
+  }
   if (Live()) {
-    noBallRunUpdateStatus = DeferredNoBallOutcome::none;
     GameController::stumpingAttempted = false;
     GameController::runoutThirdUmpireAppeal = false;
   }
@@ -102,8 +107,7 @@ bool CrewState::UserFields() const { return GameController::BowlingTeamIndex == 
 
 void CrewState::Post(const BallReport& report) const { PostBallReport(mc.rules, report, mc.overStepBall); }
 
-void CrewState::PostDeferred(DeferredNoBallOutcome outcome) {
-  noBallRunUpdateStatus = outcome;
+void CrewState::PostDeferred(DeferredNoBallOutcome outcome) const {
   BallReport report = NoBall(0, false);
   switch (outcome) {
     case DeferredNoBallOutcome::cleanbowled: report.batsmanOut = GameController::StrikerIndex; break;
@@ -160,7 +164,17 @@ int CrewState::BattingWickets() const {
 void CrewState::showMainUmpireForNoBallAction() {
   if (mc.mainUmpire) mc.mainUmpire.transform->SetLocalScale({1, 1, 1});
   if (mc.cameras) mc.cameras->ZoomCameraToUmpire();
-  if (BattingControls* panel = BattingControls::instance()) panel->Hide(true);
+  if (BattingControls* panel = BattingControls::instance()) {
+    panel->Hide(true);
+    hidBattingControls_ = true;
+  }
+}
+
+void CrewState::ShowDecisionBoard(DecisionBoardImage image) const {
+  if (!mc.rules) return;
+  mc.rules->ShowDecisionBoard(static_cast<int>(image));
+  if (image == DecisionBoardImage::out) mc.rules->PlayGameSound("Cheer");
+  if (image == DecisionBoardImage::notOut) mc.rules->PlayGameSound("Beaten");
 }
 
 void CrewState::disableRunCancelBtn() {

@@ -18,8 +18,10 @@
 namespace vc {
 
 class MatchController;
+class RendererComponent;
 class Transform;
 struct BallReport;
+enum class DecisionBoardImage;
 
 // An enum class whose values spell `names`: the text of a value and the value of a text.
 template <class E, size_t N>
@@ -67,6 +69,7 @@ struct CrewMarkers {
   float strikerNearCreaseZ = -6, nonStrikerNearCreaseZ = 6, strikerReachZ = -7.28f, nonStrikerReachZ = 7.28f;
   // The striker's bat tip and shoe tips, when the scene carries them on his figure.
   Transform *batEdgeGO = nullptr, *batsmanLeftLegEdge = nullptr, *batsmanRightLegEdge = nullptr;
+  RendererComponent* keeperBall = nullptr;  // the ball in the keeper's gloves
 
   // Reads every marker that the scene has by name.
   void Find(MatchController& mc);
@@ -92,7 +95,8 @@ class CrewState {
   float fielderSpeed = 6.7f, shortestBallPickupDistance = 1000;
   Vec3 focusPoint{0, 0, 0};  // where the fielders are expected to meet the ball; the receivers face it
   StumpApproach bowlerApproach = StumpApproach::straight;
-  DeferredNoBallOutcome noBallRunUpdateStatus = DeferredNoBallOutcome::none;
+  float strikerRunSign = 0;  // the direction the striker's figure runs in, while it runs; set by the runners
+  bool batGrounded = false;  // he is stretching his bat to the crease
 
   void ResetForBall();
   // Where the keeper takes throws for the shot's approach, and the bowler at his stumps.
@@ -106,8 +110,8 @@ class CrewState {
 
   // The ball's one report to the rules; a front-foot no-ball's extras go to the no-ball counter.
   void Post(const BallReport& report) const;
-  // The report waiting on a front-foot no-ball's replay, posted now: no replay of it is shown.
-  void PostDeferred(DeferredNoBallOutcome outcome);
+  // The report a front-foot no-ball's replay would post, posted now: no replay of it is shown.
+  void PostDeferred(DeferredNoBallOutcome outcome) const;
   // A free hit has had its result: the next ball is an ordinary one, and may be caught.
   void CloseFreeHit();
   // The free-hit mark of the user's no-ball has been used by a result.
@@ -115,28 +119,35 @@ class CrewState {
   // The no-ball signal for `runs` and `wickets` at stake: a free hit follows in a one-day match that the
   // ball does not finish; the wait is `longWait` then, else `shortWait`.
   void NoBallCall(int runs, int wickets, float longWait, float shortWait, std::string_view clip = "NoBallFreeHit_New");
+  // The ball's runs or the batting side's wickets would end the innings or the match.
   bool checkForMatchComplete(int runInThisBall, int currentMatchWickets) const;
   int BattingWickets() const;
+  // The umpire's close-up for a signal; the batting controls are hidden until the next ball.
   void showMainUmpireForNoBallAction();
+  // The big screen shows a third umpire's picture; a decision comes with the crowd's cheer or groan.
+  void ShowDecisionBoard(DecisionBoardImage image) const;
+  // The run and cancel buttons: both gone, or one of them offered to the user's batsmen.
   void disableRunCancelBtn();
   void showRunInterface(bool showRun);
   // A batsman is out of his ground: the striker's figure has neither shoe nor bat behind either crease.
   bool isBatsmanRunOut() const;
+  // A bat tip between 7.5 and 9 from the middle is a call for the third umpire; 8.4 to 9 a very tight one.
   bool IsTightRunoutCall();
   // The batsman nearer the wicket broken at `end` ("w" the keeper's, "b" the bowler's).
   int runOutScenario(std::string_view end) const;
   // The striker's bat tip, stretched ahead of his figure as he grounds it at the end of a run.
   float BatTipZ() const;
-  float strikerRunSign = 0;  // the direction the striker's figure runs in, while it runs; set by the runners
-  bool batGrounded = false;  // he is stretching to the crease
 
-  // The ball on the ground, and flat distances.
+  // The ball's place, and distances on the ground (x and z only).
   Vec3 BallAt() const;
   static float Flat(Vec3 a, Vec3 b);
   float FromCentre(Vec3 p) const;
   // The heading from `a` to `b`, in degrees: 0 along +x, 90 along +z.
   static float Heading(Vec3 a, Vec3 b);
   static Vec3 Along(float heading) { return {std::cos(heading * kDeg2Rad), 0, std::sin(heading * kDeg2Rad)}; }
+
+ private:
+  bool hidBattingControls_ = false;
 };
 
 }  // namespace vc

@@ -204,10 +204,11 @@ void FielderSelection::Face(const ActiveFielder& f, Vec3 to) const {
   if (CrewState::Flat(p, to) > 1e-3f) a.transform->LookAt({to.x, p.y, to.z});
 }
 
-void FielderSelection::ShowHandBall(const ActiveFielder& f, bool show) const {
-  RendererComponent* hand = placement_.fielderBall[f.number];
-  if (!hand && Actor(f))
-    if (auto* mesh = Actor(f).object->GetComponent<PlayerMeshHandler>()) hand = mesh->fielderBall;
+void FielderSelection::ShowHandBall(int number, bool show) const {
+  RendererComponent* hand = placement_.fielderBall[number];
+  const MatchActor& fielder = crew_.mc.fielders[number];
+  if (!hand && fielder)
+    if (auto* mesh = fielder.object->GetComponent<PlayerMeshHandler>()) hand = mesh->fielderBall;
   if (hand) hand->SetEnabled(show);
 }
 

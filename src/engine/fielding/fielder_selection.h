@@ -80,8 +80,8 @@ class FielderSelection {
   void Step(ActiveFielder& f, Vec3 to, float dt) const;
   void Slow(ActiveFielder& f, float dt) const { f.speed *= 1 - 0.5f * dt; }
   void Face(const ActiveFielder& f, Vec3 to) const;
-  // The ball in his hand, shown only while he holds it.
-  void ShowHandBall(const ActiveFielder& f, bool show) const;
+  // The ball in fielder `number`'s hand, shown only while he holds it.
+  void ShowHandBall(int number, bool show) const;
 
  private:
   bool ChosenSlip(int k) const;

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kFrame = MatchController::animationFPSDivide;
 constexpr float kCloseToPitch = 8;
-constexpr float kHighest = 2.5f;
 constexpr float kBoundaryScan = 20, kBoundaryWalk = 1.6f;
 
 bool Converging(FielderAction a) {
@@ -39,7 +38,7 @@ bool Fielders::BallLoose() const {
 
 bool Fielders::WithinReach(const ActiveFielder& f) const {
   const Vec3 ball = crew_.BallAt();
-  return CrewState::Flat(ball, selection_.At(f)) < kReach && ball.y < kHighest &&
+  return CrewState::Flat(ball, selection_.At(f)) < kReach && ball.y < Catches::kHighest &&
          crew_.FromCentre(ball) < crew_.mc.groundRadius;
 }
 
@@ -76,18 +75,10 @@ void Fielders::Handle(ActiveFielder& f, float dt) {
   switch (f.action) {
     case FielderAction::goForChase: return GoForChase(f, dt);
     case FielderAction::stopChasing: return StopChasing(f, dt);
-    case FielderAction::diveToField:
-      if (WithinReach(f) && BallLoose()) return PickUp(f);
-      if (!crew_.Since(f.since, 15 * kFrame)) {
-        ActiveFielder slower = f;
-        slower.speed = f.speed / 1.5f;
-        return selection_.Step(slower, f.chasePoint, dt);
-      }
-      f.action = FielderAction::diveEnd;
-      return;
+    case FielderAction::diveToField: return DiveToField(f, dt);
     case FielderAction::waitToPick: return WaitToPick(f);
     case FielderAction::pickupAttempt: return PickupAttempt(f);
-    case FielderAction::pickedup: return PickedUp(f, dt);
+    case FielderAction::pickedup: return PickedUp(f);
     case FielderAction::goToBoundary:
       if (selection_.Actor(f).animation) selection_.Actor(f).animation->Stop();
       selection_.Actor(f).Play("walk");
@@ -100,29 +91,11 @@ void Fielders::Handle(ActiveFielder& f, float dt) {
 
 void Fielders::GoForChase(ActiveFielder& f, float dt) {
   MatchController& mc = crew_.mc;
-  const Vec3 at = selection_.At(f), ball = crew_.BallAt(), origin = selection_.Origin();
-  if (f.fetch) {
-    selection_.Step(f, ball, dt);
-    selection_.Face(f, ball);
-    if (WithinReach(f) && BallLoose()) PickUp(f);
-    return;
-  }
-  if (mc.ballOnboundaryLine || crew_.stopTheFielders) {
-    if (crew_.ballResult == "wicket") return;
-    selection_.Actor(f).Play("runComplete");
-    selection_.Slow(f, dt);
-    selection_.Step(f, ball, dt);
-    f.action = FielderAction::stopChasing;
-    return;
-  }
+  if (f.fetch) return FollowTheBall(f, dt);
+  if (mc.ballOnboundaryLine || crew_.stopTheFielders) return GiveUpTheChase(f, dt);
+  const Vec3 at = selection_.At(f), origin = selection_.Origin();
   if (CrewState::Flat(at, origin) < kCloseToPitch) return selection_.Face(f, origin);
-  if (CrewState::Flat(ball, origin) > CrewState::Flat(f.chasePoint, origin)) {
-    // The ball has passed his point: he runs after it.
-    selection_.Step(f, ball, dt);
-    selection_.Face(f, ball);
-    if (WithinReach(f) && BallLoose()) PickUp(f);
-    return;
-  }
+  if (CrewState::Flat(crew_.BallAt(), origin) > CrewState::Flat(f.chasePoint, origin)) return FollowTheBall(f, dt);
   const float dF = CrewState::Flat(at, f.chasePoint);
   if (dF < 0.17f) {
     selection_.Actor(f).Play("idle");
@@ -130,10 +103,7 @@ void Fielders::GoForChase(ActiveFielder& f, float dt) {
     f.action = FielderAction::waitToPick;
     return;
   }
-  const float speed = std::max(0.1f, mc.flight.horizontalSpeed);
-  const bool ballFirst = CrewState::Flat(ball, f.chasePoint) / speed < dF / std::max(0.1f, f.speed);
-  if (dF >= 2 && dF <= 5 && f.number != selection_.fielderToCatchTheBall && ballFirst && ball.y < 0.5f &&
-      crew_.FromCentre(at) > mc.groundRadius - 5) {
+  if (ShouldDive(f, dF)) {
     f.action = FielderAction::diveToField;
     f.since = crew_.Now();
     selection_.Actor(f).Play("diveStraight");
@@ -141,15 +111,58 @@ void Fielders::GoForChase(ActiveFielder& f, float dt) {
   }
   const Vec3 spot = mc.ballCatchingSpot ? mc.ballCatchingSpot->position() : crew_.focusPoint;
   if (f.number == selection_.fielderToCatchTheBall || CrewState::Flat(at, spot) < 3) {
-    f.action = FielderAction::waitAndSeeTheCatch;
+    f.action = FielderAction::waitAndSeeTheCatch;  // the catcher has it
     selection_.Actor(f).Play("idle");
     return;
   }
+  RunToThePoint(f, dt, dF);
+}
+
+// The ball has passed his point, or lies at rest: he runs after it and takes it within reach.
+void Fielders::FollowTheBall(ActiveFielder& f, float dt) {
+  const Vec3 ball = crew_.BallAt();
+  selection_.Step(f, ball, dt);
+  selection_.Face(f, ball);
+  if (WithinReach(f) && BallLoose()) PickUp(f);
+}
+
+void Fielders::GiveUpTheChase(ActiveFielder& f, float dt) {
+  if (crew_.ballResult == "wicket") return;
+  selection_.Actor(f).Play("runComplete");
+  selection_.Slow(f, dt);
+  selection_.Step(f, crew_.BallAt(), dt);
+  f.action = FielderAction::stopChasing;
+}
+
+// A deep fielder a few strides short of his point dives for a low ball that will get there first.
+bool Fielders::ShouldDive(const ActiveFielder& f, float dF) const {
+  const MatchController& mc = crew_.mc;
+  const Vec3 ball = crew_.BallAt();
+  const float speed = std::max(0.1f, mc.flight.horizontalSpeed);
+  const bool ballFirst = CrewState::Flat(ball, f.chasePoint) / speed < dF / std::max(0.1f, f.speed);
+  return dF >= 2 && dF <= 5 && f.number != selection_.fielderToCatchTheBall && ballFirst && ball.y < 0.5f &&
+         crew_.FromCentre(selection_.At(f)) > mc.groundRadius - 5;
+}
+
+// A step toward his point; one that would carry him past it puts him on it.
+void Fielders::RunToThePoint(ActiveFielder& f, float dt, float before) {
   selection_.Step(f, f.chasePoint, dt);
   selection_.Face(f, f.chasePoint);
   const Vec3 now = selection_.At(f);
-  if (CrewState::Flat(now, f.chasePoint) > dF)
+  if (CrewState::Flat(now, f.chasePoint) > before)
     selection_.Actor(f).transform->SetPosition({f.chasePoint.x, now.y, f.chasePoint.z});
+}
+
+// Fifteen frames of the dive carry him on toward his point; a ball that comes within reach is stopped.
+void Fielders::DiveToField(ActiveFielder& f, float dt) {
+  if (WithinReach(f) && BallLoose()) return PickUp(f);
+  if (crew_.Since(f.since, 15 * kFrame)) {
+    f.action = FielderAction::diveEnd;
+    return;
+  }
+  ActiveFielder slower = f;
+  slower.speed = f.speed / 1.5f;
+  selection_.Step(slower, f.chasePoint, dt);
 }
 
 void Fielders::StopChasing(ActiveFielder& f, float dt) {
@@ -202,7 +215,7 @@ void Fielders::PickupAttempt(ActiveFielder& f) {
 void Fielders::PickUp(ActiveFielder& f) {
   MatchController& mc = crew_.mc;
   mc.ShowBall(false);
-  selection_.ShowHandBall(f, true);
+  selection_.ShowHandBall(f.number, true);
   mc.pauseTheBall = true;
   crew_.holder = BallHolder::fielder;
   crew_.ballPickedByFielder = crew_.stopTheFielders = true;
@@ -219,7 +232,7 @@ void Fielders::PickUp(ActiveFielder& f) {
 
 // The pick-up clip runs on to its frame 23, then the throw, released at its seventh frame (sooner for the
 // user's side with control).
-void Fielders::PickedUp(ActiveFielder& f, float) {
+void Fielders::PickedUp(ActiveFielder& f) {
   MatchController& mc = crew_.mc;
   const float u = crew_.UserFields() ? 1.0f : 0.0f;
   if (!f.clip.empty()) {
@@ -265,7 +278,7 @@ bool Fielders::Release(ActiveFielder& f) {
     mc.wicketKeeperStatus = "waitToCollect";
   receiver.transform->LookAt({at.x, receiver.transform->position().y, at.z});
   other.CrossFade("idle");
-  selection_.ShowHandBall(f, false);
+  selection_.ShowHandBall(f.number, false);
   mc.ShowBall(true);
   mc.ball.transform->SetPosition(from);
   float h = length / 6, a = 90;
@@ -311,7 +324,7 @@ void Fielders::GoingToBoundary(ActiveFielder& f, float dt) {
                            : ball.y >= 1.25f ? "chestCatch"
                            : ball.y >= 1     ? "hipCatch"
                                              : "runAndFieldForward");
-  selection_.ShowHandBall(f, true);
+  selection_.ShowHandBall(f.number, true);
   mc.ShowBall(false);
   mc.pauseTheBall = true;
 }

@@ -26,11 +26,16 @@ class Fielders {
   void Converge();
   void Handle(ActiveFielder& f, float dt);
   void GoForChase(ActiveFielder& f, float dt);
+  void FollowTheBall(ActiveFielder& f, float dt);
+  void GiveUpTheChase(ActiveFielder& f, float dt);
+  bool ShouldDive(const ActiveFielder& f, float dF) const;
+  void RunToThePoint(ActiveFielder& f, float dt, float before);
+  void DiveToField(ActiveFielder& f, float dt);
   void StopChasing(ActiveFielder& f, float dt);
   void WaitToPick(ActiveFielder& f);
   void PickupAttempt(ActiveFielder& f);
   void PickUp(ActiveFielder& f);
-  void PickedUp(ActiveFielder& f, float dt);
+  void PickedUp(ActiveFielder& f);
   bool Release(ActiveFielder& f);
   void GoingToBoundary(ActiveFielder& f, float dt);
   void FetchFromBoundary();

@@ -76,6 +76,7 @@ void MatchFieldingCrew::ScanForBoundaryOrSix() { m_->boundary.ScanForBoundaryOrS
 
 void MatchFieldingCrew::ResetFielders() {
   m_->placement.ResetFielders();
+  for (int k = 1; k <= FielderSelection::kFielders; ++k) m_->selection.ShowHandBall(k, false);
   m_->crew.ResetForBall();
   m_->fielders.ResetForBall();
   m_->keeper.ResetForBall();

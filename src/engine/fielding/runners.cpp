@@ -30,13 +30,13 @@ std::string_view Text(RunnerStatus s) { return kNames.Text(s); }
 
 RunnerStatus Runners::nonStrikerStatus() const { return kNames.Of(crew_.mc.nonStrikerStatus); }
 
-void Runners::Set(RunnerStatus s) { crew_.mc.nonStrikerStatus = std::string(kNames.Text(s)); }
+void Runners::Set(RunnerStatus s) { crew_.mc.nonStrikerStatus = std::string(Text(s)); }
 
 void Runners::ResetForBall() {
   strikerStatus_ = RunnerStatus::idle;
   striker_ = nonStriker_ = {};
   direction_ = 1;
-  aiCancelRun_ = false;
+  aiCancelRun_ = umpireStepped_ = false;
 }
 
 void Runners::RunnerActions() {
@@ -97,6 +97,17 @@ void Runners::StartRun() {
   nonStriker_.figure->Play("run");
   crew_.batGrounded = false;
   crew_.strikerRunSign = even ? -1.0f : 1.0f;
+  if (mc.currentBallNoOfRuns == 0 && !umpireStepped_) StepUmpireAside();
+}
+
+// On the first run the umpire at the bowler's end steps out of the runners' way, to the side of the shot.
+void Runners::StepUmpireAside() {
+  MatchController& mc = crew_.mc;
+  umpireStepped_ = true;
+  if (!mc.mainUmpire) return;
+  const Vec3 scale = mc.mainUmpire.transform->localScale();
+  mc.mainUmpire.transform->SetLocalScale({static_cast<float>(mc.umpireRunDirection), scale.y, scale.z});
+  mc.mainUmpire.Play("UmpireRun_New", 2);
 }
 
 float Runners::HeadingTo(const MatchActor& figure, bool asStriker) const {
@@ -209,9 +220,14 @@ void Runners::StrikerStep(float dt) {
   striker_.figure->CrossFade("idle");
 }
 
+// A run is called off only while both are still in the half they started from, and only once.
 void Runners::cancelRunningBetweenWicket() {
+  MatchController& mc = crew_.mc;
+  if (!striker_.figure || !nonStriker_.figure || nonStrikerStatus() != RunnerStatus::run || direction_ == -1 ||
+      !InStartingHalf() || mc.ballOnboundaryLine)
+    return;
+  mc.CancelRun = true;
   crew_.disableRunCancelBtn();
-  if (!striker_.figure || !nonStriker_.figure) return;
   TurnTo(striker_.figure, 0);
   TurnTo(nonStriker_.figure, 180);
   direction_ = -1;

@@ -41,12 +41,13 @@ class Runners {
   void RunCompleted();
   bool InStartingHalf() const;
   bool Chasing() const;
+  void StepUmpireAside();
 
   CrewState& crew_;
   RunnerStatus strikerStatus_ = RunnerStatus::idle;
   Runner striker_, nonStriker_;
   int direction_ = 1;  // -1 after a cancel: they go back to the ends they left
-  bool aiCancelRun_ = false;
+  bool aiCancelRun_ = false, umpireStepped_ = false;
 };
 
 }  // namespace vc

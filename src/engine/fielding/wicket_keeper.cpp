@@ -10,6 +10,7 @@
 #include "platform/anim/animation.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/render/renderers.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -110,10 +111,11 @@ float GetBatsmanReturnFrameTimeToCrease(const std::string& shot) {
 
 KeeperStatus WicketKeeper::status() const { return kNames.Of(crew_.mc.wicketKeeperStatus); }
 
-void WicketKeeper::Set(KeeperStatus s) { crew_.mc.wicketKeeperStatus = std::string(kNames.Text(s)); }
+void WicketKeeper::Set(KeeperStatus s) { crew_.mc.wicketKeeperStatus = std::string(Text(s)); }
 
 void WicketKeeper::ResetForBall() {
   active_ = takeChosen_ = droppedEdge_ = running_ = false;
+  shuffleLeft_ = 0;
   isStumped_ = wideSignalShown_ = false;
   take_ = {};
   closest_ = 10000;
@@ -138,6 +140,19 @@ void WicketKeeper::Activate() {
   theta_ = std::atan2(dx, dz) * kRad2Deg - (90 - mc.flight.ballAngle);
   const float c = std::cos(theta_ * kDeg2Rad);
   opposite_ = c > 0.01f ? adjacent * std::sqrt(std::max(0.0f, 1 / (c * c) - 1)) : 1000;
+  // He has the flight from the bounce to shuffle across toward the line before he chooses his take.
+  if (opposite_ >= 1000) return;
+  const float shuffle = std::min(opposite_, kShuffle);
+  opposite_ -= shuffle;
+  shuffleLeft_ = theta_ > 0 ? -shuffle : shuffle;
+}
+
+void WicketKeeper::Shuffle() {
+  if (shuffleLeft_ == 0) return;
+  const float step = std::min(std::fabs(shuffleLeft_), kShuffleSpeed * Time::deltaTime());
+  const float dx = shuffleLeft_ > 0 ? step : -step;
+  crew_.mc.wicketKeeper.transform->Translate({dx, 0, 0});
+  shuffleLeft_ -= dx;
 }
 
 void WicketKeeper::ChooseTake() {
@@ -153,66 +168,80 @@ void WicketKeeper::ChooseTake() {
 void WicketKeeper::PreBattingActions() {
   MatchController& mc = crew_.mc;
   if (!active_ || !mc.ball || !mc.wicketKeeper) return;
+  Shuffle();
   if (!takeChosen_) ChooseTake();
-  const KeeperStatus s = status();
-  if (mc.ballStatus == "bowled" && (s == KeeperStatus::idle || s == KeeperStatus::catchAttempt)) {
-    if (!(mc.lineFreeHit && !mc.overStepBall)) mc.wicketKeeper.Play("appealFast");
-    Wait();
-    return Set(KeeperStatus::bowledEnd);
-  }
-  const Vec3 k = mc.wicketKeeper.transform->position(), b = mc.ball.transform->position();
-  if (s == KeeperStatus::idle) {
-    if (CrewState::Flat(k, b) < take_.leadFrames * kFrame * mc.flight.horizontalSpeed) BeginTake();
-    return;
-  }
-  const bool reached = std::fabs(k.z - b.z) < 0.5f || b.z > k.z;
-  if (s == KeeperStatus::catchAttempt) {
-    if (reached) BallReached();
-    return;
-  }
-  switch (s) {
-    case KeeperStatus::catchEnd:
-      if (Waited(1 + crew_.T())) OnCatchEnd();
-      return;
-    case KeeperStatus::CaughtBehind: Wait(); return Set(KeeperStatus::waitForCaughtBehindResult);
-    case KeeperStatus::waitForCaughtBehindResult:
-      if (Waited(1 + crew_.T())) OnCaughtBehindResult();
-      return;
-    case KeeperStatus::decisionPending:
-      if (Waited(3 + crew_.T())) OnDecisionPending();
-      return;
-    case KeeperStatus::waitForWideSignal:
-      if (!Waited(2 + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.Post(Wide());
-    case KeeperStatus::umpireNoBallAction:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.PostDeferred(DeferredNoBallOutcome::beatenball);
-    case KeeperStatus::bowledEnd:
-      if (Waited(1 + crew_.T())) OnBowledEnd();
-      return;
-    case KeeperStatus::umpireNoBallActionForBowled:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.PostDeferred(DeferredNoBallOutcome::cleanbowled);
+  if (BallHitTheStumps()) return;
+  const float T = crew_.T(), signal = crew_.noBallActionWaitTime + T;
+  switch (status()) {
+    case KeeperStatus::idle: return WatchTheBall();
+    case KeeperStatus::catchAttempt: return TakeWhenItArrives();
+    case KeeperStatus::catchEnd: return After(1 + T, &WicketKeeper::OnCatchEnd);
+    case KeeperStatus::CaughtBehind: return OnCaughtBehind();
+    case KeeperStatus::waitForCaughtBehindResult: return After(1 + T, &WicketKeeper::OnCaughtBehindResult);
+    case KeeperStatus::decisionPending: return After(3 + T, &WicketKeeper::OnDecisionPending);
+    case KeeperStatus::waitForWideSignal: return After(2 + T, &WicketKeeper::PostWide);
+    case KeeperStatus::umpireNoBallAction: return After(signal, &WicketKeeper::PostBeatenNoBall);
+    case KeeperStatus::bowledEnd: return After(1 + T, &WicketKeeper::OnBowledEnd);
+    case KeeperStatus::umpireNoBallActionForBowled: return After(signal, &WicketKeeper::PostBowledNoBall);
     case KeeperStatus::stumpingAttempt: return OnStumpingAttempt();
     case KeeperStatus::stumpingAppeal: return OnStumpingAppeal();
-    case KeeperStatus::showWideSignalBeforeStumpingResult:
-      if (!Waited(2)) return;
-      Wait();
-      return Set(KeeperStatus::stumpingAppeal);
-    case KeeperStatus::waitForStumpingResult:
-      if (Waited(4)) ShowDecisionBoard();
-      return;
-    case KeeperStatus::waitFor3rdUmpireResult:
-      if (Waited(3)) OnThirdUmpireResult();
-      return;
-    case KeeperStatus::Show3rdUmpireResult:
-      if (Waited(2)) OnShowStumpingResult();
-      return;
+    case KeeperStatus::showWideSignalBeforeStumpingResult: return After(2, &WicketKeeper::ResumeStumpingAppeal);
+    case KeeperStatus::waitForStumpingResult: return After(4, &WicketKeeper::ShowDecisionBoard);
+    case KeeperStatus::waitFor3rdUmpireResult: return After(3, &WicketKeeper::OnThirdUmpireResult);
+    case KeeperStatus::Show3rdUmpireResult: return After(2, &WicketKeeper::OnShowStumpingResult);
     default: return;
   }
+}
+
+void WicketKeeper::After(float seconds, Step step) {
+  if (Waited(seconds)) (this->*step)();
+}
+
+bool WicketKeeper::BallHitTheStumps() {
+  MatchController& mc = crew_.mc;
+  const KeeperStatus s = status();
+  if (mc.ballStatus != "bowled" || (s != KeeperStatus::idle && s != KeeperStatus::catchAttempt)) return false;
+  if (!(mc.lineFreeHit && !mc.overStepBall)) mc.wicketKeeper.Play("appealFast");
+  Wait();
+  Set(KeeperStatus::bowledEnd);
+  return true;
+}
+
+// He starts his take the clip's lead frames before the ball arrives.
+void WicketKeeper::WatchTheBall() {
+  const MatchController& mc = crew_.mc;
+  const float d = CrewState::Flat(mc.wicketKeeper.transform->position(), crew_.BallAt());
+  if (d < take_.leadFrames * kFrame * mc.flight.horizontalSpeed) BeginTake();
+}
+
+void WicketKeeper::TakeWhenItArrives() {
+  const Vec3 k = crew_.mc.wicketKeeper.transform->position(), b = crew_.BallAt();
+  if (std::fabs(k.z - b.z) < 0.5f || b.z > k.z) BallReached();
+}
+
+void WicketKeeper::OnCaughtBehind() {
+  Wait();
+  Set(KeeperStatus::waitForCaughtBehindResult);
+}
+
+void WicketKeeper::PostWide() {
+  Set(KeeperStatus::loopEnd);
+  crew_.Post(Wide());
+}
+
+void WicketKeeper::PostBeatenNoBall() {
+  Set(KeeperStatus::loopEnd);
+  crew_.PostDeferred(DeferredNoBallOutcome::beatenball);
+}
+
+void WicketKeeper::PostBowledNoBall() {
+  Set(KeeperStatus::loopEnd);
+  crew_.PostDeferred(DeferredNoBallOutcome::cleanbowled);
+}
+
+void WicketKeeper::ResumeStumpingAppeal() {
+  Wait();
+  Set(KeeperStatus::stumpingAppeal);
 }
 
 void WicketKeeper::BeginTake() {
@@ -229,6 +258,7 @@ void WicketKeeper::BeginTake() {
 void WicketKeeper::HoldBall() {
   MatchController& mc = crew_.mc;
   mc.ShowBall(false);
+  if (crew_.markers.keeperBall) crew_.markers.keeperBall->SetEnabled(true);
   mc.pauseTheBall = true;
   crew_.holder = BallHolder::keeper;
 }
@@ -289,8 +319,7 @@ void WicketKeeper::OnStumpingAttempt() {
     isStumped_ = IsStumpOut(shot, ClipFrames(mc.batsman, shot));
   } else {
     const bool batGrounded = ClipFrames(mc.batsman, "ReturnToCrease2") >= 9 && std::fabs(crew_.BatTipZ()) >= 8.7f;
-    const float feet = mc.batsman ? mc.batsman.transform->position().z : 8.85f;
-    isStumped_ = !batGrounded && feet <= 8.7f;
+    isStumped_ = !batGrounded && !FootBehindTheCrease();
   }
   Wait();
   if (mc.overStepBall || mc.lineFreeHit || !GameController::isLineFreeHitBallCompleted)
@@ -298,6 +327,20 @@ void WicketKeeper::OnStumpingAttempt() {
   Set(KeeperStatus::stumpingAppeal);
   if (mc.fielding) mc.fielding->makeFieldersToCelebrate(-1);
   mc.stump1.Play("legSideStumping");
+}
+
+// Any of the striker's shoe points behind the crease; his figure's own place when he has none.
+bool WicketKeeper::FootBehindTheCrease() const {
+  const MatchController& mc = crew_.mc;
+  const Transform* points[] = {crew_.markers.batsmanLeftLegEdge, crew_.markers.batsmanRightLegEdge,
+                               mc.batsmanLeftShoeBackEdge, mc.batsmanRightShoeBackEdge};
+  bool any = false;
+  for (const Transform* p : points) {
+    if (!p) continue;
+    any = true;
+    if (p->position().z > 8.7f) return true;
+  }
+  return !any && mc.batsman && mc.batsman.transform->position().z > 8.7f;
 }
 
 void WicketKeeper::OnStumpingAppeal() {
@@ -331,16 +374,13 @@ void WicketKeeper::ReferStumping() {
 
 // No replay of the stumping is shown: the big screen goes straight to the pending decision.
 void WicketKeeper::ShowDecisionBoard() {
-  if (crew_.mc.rules) crew_.mc.rules->ShowDecisionBoard(static_cast<int>(DecisionBoardImage::pending));
+  crew_.ShowDecisionBoard(DecisionBoardImage::pending);
   Wait();
   Set(KeeperStatus::waitFor3rdUmpireResult);
 }
 
 void WicketKeeper::OnThirdUmpireResult() {
-  if (MatchRules* rules = crew_.mc.rules) {
-    rules->ShowDecisionBoard(static_cast<int>(isStumped_ ? DecisionBoardImage::out : DecisionBoardImage::notOut));
-    rules->PlayGameSound(isStumped_ ? "Cheer" : "Beaten");
-  }
+  crew_.ShowDecisionBoard(isStumped_ ? DecisionBoardImage::out : DecisionBoardImage::notOut);
   Wait();
   Set(KeeperStatus::Show3rdUmpireResult);
 }
@@ -390,13 +430,17 @@ void WicketKeeper::OnCatchEnd() {
   crew_.ClearFreeHitMark();
 }
 
-// An edge that carried to him is given out; one that bounced first, or off a free-hit mark, is not.
+// An edge that carried to him is given out; one that bounced first, or off a free-hit mark, is not. A held
+// edge that a side may review gets the decision drawn with it, and its signal opens the review.
 void WicketKeeper::OnCaughtBehindResult() {
   MatchController& mc = crew_.mc;
   Wait();
   Set(KeeperStatus::decisionPending);
   if (mc.cameras) mc.cameras->ZoomCameraToUmpire();
-  const bool out = !mc.freeHit && mc.flight.ballNoOfBounce == 0;
+  const bool held = !mc.freeHit && mc.flight.ballNoOfBounce == 0;
+  const bool reviewable = held && mc.UltraEdgeCutscenePlaying;
+  const bool out = reviewable ? mc.umpireGivesEdgeOut : held;
+  mc.umpireAnimationPlayed = reviewable;
   mc.mainUmpire.CrossFade(out ? "Out2_New" : "NotOut");
   if (mc.rules) mc.rules->PlayGameSound("Cheer");
 }
@@ -410,7 +454,9 @@ void WicketKeeper::OnDecisionPending() {
     crew_.Post(Runs(runs));
     return crew_.ClearFreeHitMark();
   }
-  crew_.Post(mc.flight.ballNoOfBounce == 0 ? Dismissal(WicketType::CaughtBehind, runs) : Runs(runs));
+  // A reviewable edge is posted as the umpire gave it; the rules park it for the review.
+  const bool out = mc.umpireAnimationPlayed ? mc.umpireGivesEdgeOut : mc.flight.ballNoOfBounce == 0;
+  crew_.Post(out ? Dismissal(WicketType::CaughtBehind, runs) : Runs(runs));
 }
 
 void WicketKeeper::OnBowledEnd() {
@@ -468,31 +514,35 @@ void WicketKeeper::PostBattingActions() {
   MatchController& mc = crew_.mc;
   if (!mc.wicketKeeper || !mc.ball) return;
   if (running_) RunToStumps();
+  const float T = crew_.T(), signal = crew_.noBallActionWaitTime + T;
   switch (status()) {
     case KeeperStatus::waitToCollect: return OnWaitToCollect();
     case KeeperStatus::collectTheThrow: return OnCollect(false);
     case KeeperStatus::collectTheThrowAndStump: return OnCollect(true);
-    case KeeperStatus::end:
-      if (Waited(1 + crew_.T())) OnEnd();
-      return;
+    case KeeperStatus::end: return After(1 + T, &WicketKeeper::OnEnd);
     case KeeperStatus::umpireNoBallActionAfterWKCollectsBallFromFielder:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.PostDeferred(DeferredNoBallOutcome::keepercollectstheball);
+      return After(signal, &WicketKeeper::PostCollectedNoBall);
     case KeeperStatus::runOutAppeal: return OnRunOutAppeal();
-    case KeeperStatus::waitForResult:
-      if (Waited(3 + crew_.T())) OnRunOutResult();
-      return;
-    case KeeperStatus::keepercollectsandout:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return PostRunOut(true);
-    case KeeperStatus::keepercollectsandnotout:
-      if (!Waited(crew_.noBallActionWaitTime + crew_.T())) return;
-      Set(KeeperStatus::loopEnd);
-      return crew_.PostDeferred(DeferredNoBallOutcome::keeperrunoutappealsandnotout);
+    case KeeperStatus::waitForResult: return After(3 + T, &WicketKeeper::OnRunOutResult);
+    case KeeperStatus::keepercollectsandout: return After(signal, &WicketKeeper::PostNoBallRunOut);
+    case KeeperStatus::keepercollectsandnotout: return After(signal, &WicketKeeper::PostNoBallNotOut);
     default: return;
   }
+}
+
+void WicketKeeper::PostCollectedNoBall() {
+  Set(KeeperStatus::loopEnd);
+  crew_.PostDeferred(DeferredNoBallOutcome::keepercollectstheball);
+}
+
+void WicketKeeper::PostNoBallRunOut() {
+  Set(KeeperStatus::loopEnd);
+  PostRunOut(true);
+}
+
+void WicketKeeper::PostNoBallNotOut() {
+  Set(KeeperStatus::loopEnd);
+  crew_.PostDeferred(DeferredNoBallOutcome::keeperrunoutappealsandnotout);
 }
 
 // Only a throw to him is taken; a batted ball passing his stumps is not.

@@ -58,6 +58,7 @@ class WicketKeeper {
  public:
   explicit WicketKeeper(CrewState& crew) : crew_(crew) {}
   static constexpr float kMaxReach = 1.75f;
+  static constexpr float kShuffle = 1, kShuffleSpeed = 4;  // his step across, metres and metres a second
 
   void ResetForBall();
   // At the delivery's first bounce, and when an edge comes to him.
@@ -71,13 +72,15 @@ class WicketKeeper {
   // An edge he dropped: he has gone to his stumps and takes throws from now on.
   bool AfterDroppedEdge() const { return droppedEdge_; }
   KeeperStatus status() const;
-  float opposite() const { return opposite_; }
-  const KeeperTake& take() const { return take_; }
 
  private:
+  using Step = void (WicketKeeper::*)();
   void Set(KeeperStatus s);
+  // Runs `step` once the present wait has lasted `seconds`.
+  void After(float seconds, Step step);
   void Wait() { since_ = crew_.Now(); }
   bool Waited(float seconds) const { return crew_.Since(since_, seconds); }
+  void Shuffle();
   void HoldBall();
   void ChooseTake();
   void BeginTake();
@@ -87,11 +90,20 @@ class WicketKeeper {
   void RunToStumps();
   void Arrived();
   // Before the bat.
+  bool BallHitTheStumps();
+  void WatchTheBall();
+  void TakeWhenItArrives();
+  void OnCaughtBehind();
+  void PostWide();
+  void PostBeatenNoBall();
+  void PostBowledNoBall();
+  void ResumeStumpingAppeal();
   void OnCatchEnd();
   void OnCaughtBehindResult();
   void OnDecisionPending();
   void OnBowledEnd();
   void OnStumpingAttempt();
+  bool FootBehindTheCrease() const;
   void OnStumpingAppeal();
   void ReferStumping();
   void ShowDecisionBoard();
@@ -104,13 +116,16 @@ class WicketKeeper {
   void OnEnd();
   void OnRunOutAppeal();
   void OnRunOutResult();
+  void PostCollectedNoBall();
+  void PostNoBallRunOut();
+  void PostNoBallNotOut();
   void PostRunOut(bool noBall);
   void PostRunsOfTheBall();
 
   CrewState& crew_;
   bool active_ = false, takeChosen_ = false, droppedEdge_ = false;
   KeeperTake take_;
-  float opposite_ = 0, theta_ = 0;
+  float opposite_ = 0, theta_ = 0, shuffleLeft_ = 0;
   float since_ = 0, tookAt_ = 0;
   bool isStumped_ = false, wideSignalShown_ = false;
   float closest_ = 10000;

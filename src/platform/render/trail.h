@@ -26,7 +26,10 @@ class TrailRenderer : public RendererComponent {
   bool emitting = true;
 
   // Forgets every point (the ball was put back).
-  void Clear() { points_.clear(); }
+  void Clear() {
+    points_.clear();
+    headMoving_ = false;
+  }
   // Takes the object's position at game time `now`; the engine calls it every tick.
   void Sample(Vec3 position, double now);
   // The points from the oldest to the newest.

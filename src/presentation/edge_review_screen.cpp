@@ -1,0 +1,80 @@
+#include "presentation/edge_review_screen.h"
+
+#include <algorithm>
+
+#include "platform/core/time.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/sprite.h"
+#include "presentation/edge_review.h"
+#include "presentation/lbw_review_screen.h"
+
+namespace vc {
+
+namespace {
+
+constexpr float kVerdictFadeSeconds = 0.75f;
+
+}  // namespace
+
+void EdgeReviewScreen::Awake() {
+  GameObject* root = ui::UiLayout::Load("ui/edge_review", gameObject().scene());
+  prompt_ = ui::WidgetObject(root, "userReview");
+  verdict_ = ui::WidgetObject(root, "snickoStatus");
+  verdictFade_ = verdict_->GetComponent<ui::CanvasGroup>();
+  verdictText_ = ui::Widget<ui::Label>(root, "verdictText");
+  flag_ = ui::Widget<ui::Image>(root, "AiFlag");
+  timeFill_ = ui::Widget<ui::Image>(root, "timeFill");
+  country_ = ui::Widget<ui::Label>(root, "countryName");
+  text_ = ui::Widget<ui::Label>(root, "AiReviewText");
+  reviewsLeft_ = ui::Widget<ui::Label>(root, "reviewsLeftText");
+  timerText_ = ui::Widget<ui::Label>(root, "timerText");
+  yes_ = ui::Widget<ui::Button>(root, "yesBtn");
+  no_ = ui::Widget<ui::Button>(root, "noBtn");
+  yes_->onClick.AddListener([] {
+    if (EdgeReview* review = EdgeReview::instance()) review->YesBtnClicked();
+  });
+  no_->onClick.AddListener([] {
+    if (EdgeReview* review = EdgeReview::instance()) review->NoBtnClicked();
+  });
+}
+
+void EdgeReviewScreen::LateUpdate() {
+  const EdgeReview* review = EdgeReview::instance();
+  prompt_->SetActive(review && review->prompt.shown);
+  if (review && review->prompt.shown) ShowPrompt();
+  ShowVerdict(review ? review->snickoStatus : "");
+}
+
+void EdgeReviewScreen::ShowPrompt() {
+  const EdgeReview::Prompt& p = EdgeReview::instance()->prompt;
+  yes_->gameObject().SetActive(p.yesShown);
+  no_->gameObject().SetActive(p.noShown);
+  if (ui::Label* label = yes_->label()) label->text = p.yesBtnText;
+  country_->text = p.countryName;
+  text_->text = p.AiReviewText;
+  reviewsLeft_->text = p.reviewsLeftText;
+  timerText_->text = p.timerText;
+  timeFill_->fillAmount = p.timeFill;
+  // The computer's flag fades in while it thinks; the user's stands at once.
+  flag_->color.w = p.noShown ? 1 : p.flagAlpha;
+  if (p.flag == flagShown_) return;
+  flagShown_ = p.flag;
+  flag_->sprite = TeamFlag(p.flag);
+}
+
+void EdgeReviewScreen::ShowVerdict(const std::string& status) {
+  verdict_->SetActive(!status.empty());
+  if (status.empty()) {
+    if (verdictFade_) verdictFade_->alpha = 0;
+    return;
+  }
+  verdictText_->text = status == "snickoEdged" ? "EDGE" : "NO EDGE";
+  if (verdictFade_)
+    verdictFade_->alpha = std::min(verdictFade_->alpha + Time::unscaledDeltaTime() / kVerdictFadeSeconds, 1.0f);
+}
+
+}  // namespace vc

@@ -1,0 +1,40 @@
+#pragma once
+// The edge review's screen: the prompt (the reviewing team's flag and code, the question or the
+// computer's answer, the reviews left, the 5 s ring, YES or OK and NO) and, at the cut-scene's freeze,
+// the verdict, fading in. It shows EdgeReview's state every frame and hands the buttons to it.
+//
+// One object in the match scene, built from ui/edge_review; a missing widget fails at load naming the
+// file and the widget. Without the review it shows nothing.
+
+#include <string>
+
+#include "platform/core/singleton.h"
+
+namespace vc {
+
+namespace ui {
+class Button;
+class CanvasGroup;
+class Image;
+class Label;
+}  // namespace ui
+
+class EdgeReviewScreen : public GenericSingleton<EdgeReviewScreen> {
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  void ShowPrompt();
+  void ShowVerdict(const std::string& status);
+
+  GameObject *prompt_ = nullptr, *verdict_ = nullptr;
+  ui::Image *flag_ = nullptr, *timeFill_ = nullptr;
+  ui::Label *country_ = nullptr, *text_ = nullptr, *reviewsLeft_ = nullptr, *timerText_ = nullptr;
+  ui::Label* verdictText_ = nullptr;
+  ui::Button *yes_ = nullptr, *no_ = nullptr;
+  ui::CanvasGroup* verdictFade_ = nullptr;
+  std::string flagShown_;
+};
+
+}  // namespace vc

@@ -1,0 +1,182 @@
+// The edge review: how many edges a match may have, who may contest the decision, what each verdict
+// signals, and whole reviews on the stage for both hands and both sides, taken, declined and timed out,
+// each scoring the ball exactly once.
+
+#include <gtest/gtest.h>
+
+#include "engine/delivery/shot_direction.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/store/prefs.h"
+#include "review_stage.h"
+
+namespace vc::test {
+namespace {
+
+TEST(EdgeRulesTest, AMatchHasItsFewEdgesAndANewPlayerCountsToFive) {
+  struct Case {
+    int mode, overs, perMatch, newUser, r;
+    bool edge;
+    int perMatchAfter, newUserAfter;
+  } cases[] = {
+      {0, 1, 1, 0, 0, true, 2, 1},  {0, 1, 2, 1, 0, false, 2, 1},   // a one-over match has two
+      {0, 5, 3, 4, 0, true, 4, 5},  {0, 5, 4, 5, 0, false, 4, 5},   // others four
+      {2, 20, 0, 5, 0, true, 1, 5},                                 // the new player's count stops at five
+      {7, 5, 2, 0, 0, false, 2, 0},                                 // a Test match: two at most
+      {7, 5, 0, 4, 29, true, 1, 5}, {7, 5, 0, 4, 30, false, 0, 4},  // 30 % while the player is new
+      {7, 5, 1, 5, 14, true, 2, 5}, {7, 5, 1, 5, 15, false, 1, 5},  // 15 % after
+  };
+  for (const Case& c : cases) {
+    const EdgeRation e = RationEdge(c.mode, c.overs, c.perMatch, c.newUser, c.r);
+    EXPECT_EQ(e.edge, c.edge) << c.mode << " " << c.perMatch << " " << c.r;
+    EXPECT_EQ(e.perMatch, c.perMatchAfter) << c.mode << " " << c.perMatch << " " << c.r;
+    EXPECT_EQ(e.newUser, c.newUserAfter) << c.mode << " " << c.perMatch << " " << c.r;
+  }
+}
+
+TEST(EdgeRulesTest, TheSideTheDecisionWentAgainstReviewsAndTheTruthDecidesTheSignal) {
+  EXPECT_EQ(WhoMayReviewEdge(true, true, true, true), EdgeReviewer::Computer);
+  EXPECT_EQ(WhoMayReviewEdge(true, false, true, true), EdgeReviewer::User);
+  EXPECT_EQ(WhoMayReviewEdge(false, true, true, true), EdgeReviewer::User);
+  EXPECT_EQ(WhoMayReviewEdge(false, false, true, true), EdgeReviewer::Computer);
+  EXPECT_EQ(WhoMayReviewEdge(false, false, true, false), EdgeReviewer::None);
+  EXPECT_EQ(WhoMayReviewEdge(false, true, false, true), EdgeReviewer::None);
+  struct Case {
+    bool out, edged;
+    ReviewOutcome outcome;
+    const char* clip;
+    bool overturned;
+  } cases[] = {{true, true, ReviewOutcome::OutUpheld, "Out2_New", false},
+               {false, true, ReviewOutcome::OverturnedToOut, "DRS_SorryOut", true},
+               {false, false, ReviewOutcome::NotOutUpheld, "NotOut", false},
+               {true, false, ReviewOutcome::OverturnedToNotOut, "DRS_SorryNotOut", true}};
+  for (const Case& c : cases) {
+    const EdgeVerdict v = EdgeReviewVerdict(c.out, c.edged);
+    EXPECT_EQ(v.outcome, c.outcome) << c.clip;
+    EXPECT_EQ(v.clip, c.clip);
+    EXPECT_EQ(v.overturned, c.overturned) << c.clip;
+  }
+}
+
+struct EdgeReviewTest : ReviewStage {
+  // A straight ball that the batsman, the user's or the computer's, meets with the bat.
+  void BowlToTheBat(bool userBats, const std::string& hand) {
+    bool swiped = false;
+    Bowl(Aim(0, 9.4f, 5), !userBats, hand, [&] {
+      if (!userBats || swiped || !mc().ballReleased || mc().ball.transform->position().z < 0) return;
+      mc().shotAngle = SectorMiddle(ShotDirection::None);
+      mc().ShotSelected(false, static_cast<int>(ShotDirection::None));
+      swiped = true;
+    });
+  }
+
+  // The edge with its drawn decision and truth, signalled by the umpire and waiting on the prompt.
+  void EdgeAwaitingReview(bool userBats, const std::string& hand, bool givenOut, bool edged) {
+    Random::Play().Seed(11);
+    BowlToTheBat(userBats, hand);
+    ASSERT_EQ(mc().ballStatus, "shotSuccess");
+    edge->umpireChance = givenOut ? 100 : 0;
+    edge->edgeChance = edged ? 100 : 0;
+    mc().UltraEdgeCutscenePlaying = edge->OfferEdgeReview();
+    ASSERT_TRUE(mc().UltraEdgeCutscenePlaying);
+    EXPECT_EQ(mc().umpireGivesEdgeOut, givenOut);  // the keeper's code signals this decision
+    mc().umpireAnimationPlayed = true;
+    ASSERT_TRUE(edge->EdgeReviewOpen());
+    BallReport parked = DotBall();
+    if (givenOut) parked.isWicket = 1, parked.wicketType = 5;
+    links.Clear();
+    links.reports.clear();
+    edge->ShowUltraEdgeReview(parked);
+  }
+};
+
+TEST_F(EdgeReviewTest, EveryReviewScoresTheBallOnceWithTheDecisionOrTheTruth) {
+  enum Answer { Taken, Declined, TimedOut };
+  for (const char* hand : {"right", "left"})
+    for (bool userBats : {true, false})
+      for (bool givenOut : {true, false})
+        for (bool edged : {true, false})
+          for (Answer answer : {Taken, Declined, TimedOut}) {
+            const bool userReviews = userBats == givenOut;
+            if (!userReviews && answer != TimedOut) continue;  // the computer has no buttons to press
+            const std::string what = std::string(hand) + (userBats ? " bats" : " bowls") +
+                                     (givenOut ? " out" : " not out") + (edged ? " edged " : " missed ") +
+                                     std::to_string(answer);
+            for (TeamInfo& t : GameController::TeamList) t.noofDRSLeft = 2;
+            EdgeAwaitingReview(userBats, hand, givenOut, edged);
+            EXPECT_EQ(Time::timeScale(), 0) << what;
+            EXPECT_EQ(edge->prompt.AiReviewText,
+                      userReviews ? "CONTEST UMPIRE DECISION?" : "PLEASE WAIT...CHECKING FOR REVIEW")
+                << what;
+            EXPECT_EQ(edge->prompt.noShown, userReviews) << what;
+            EXPECT_EQ(edge->prompt.reviewsLeftText, "REVIEWS LEFT: 2") << what;
+            if (answer == Taken) edge->YesBtnClicked();
+            if (answer == Declined) edge->NoBtnClicked();
+            if (answer == TimedOut) {
+              TickUntil([&] { return edge->prompt.AiReviewText.ends_with("ASKED FOR REVIEW"); }, 3.1f);
+              if (!userReviews) {
+                EXPECT_EQ(edge->prompt.AiReviewText, "KESTREL ISLES HAS ASKED FOR REVIEW") << what;
+              }
+              TickUntil([&] { return !edge->prompt.shown; }, 2.1f);
+            }
+            EXPECT_FALSE(edge->prompt.shown) << what;
+            EXPECT_EQ(Time::timeScale(), 1) << what;
+            const bool reviewed = answer == Taken || !userReviews;
+            if (!reviewed) {
+              ASSERT_EQ(links.reports.size(), 1u) << what;
+              EXPECT_EQ(links.reports[0].isWicket, givenOut ? 1 : 0) << what;
+              EXPECT_FALSE(mc().UltraEdgeCutscenePlaying || mc().replayMode) << what;
+            } else {
+              EXPECT_TRUE(mc().replayMode) << what;
+              const EdgeVerdict v = EdgeReviewVerdict(givenOut, edged);
+              bool froze = false, signalled = false;
+              TickUntil(
+                  [&] {
+                    froze = froze || (Time::timeScale() == 0 && !edge->snickoStatus.empty());
+                    signalled = signalled || UmpirePlays(std::string(v.clip));
+                    return !links.reports.empty();
+                  },
+                  60);
+              ASSERT_EQ(links.reports.size(), 1u) << what;
+              EXPECT_TRUE(froze) << what;
+              EXPECT_TRUE(signalled) << what;
+              EXPECT_EQ(links.reports[0].isWicket, edged ? 1 : 0) << what;
+              EXPECT_EQ(links.reports[0].wicketType, edged ? 5 : 0) << what;
+              const int reviewer = userReviews ? GameController::myTeamIndex : GameController::opponentTeamIndex;
+              EXPECT_EQ(GameController::TeamList[reviewer].noofDRSLeft, v.overturned ? 3 : 2) << what;
+              EXPECT_EQ(links.Count("PlayGameSound Cheer"), 1) << what;
+              EXPECT_FALSE(mc().UltraEdgeCutscenePlaying || mc().replayMode || GameController::reviewReplay) << what;
+              EXPECT_EQ(mc().action, MatchAction::Idle) << what;
+            }
+            TickUntil([] { return false; }, 3);
+            EXPECT_EQ(links.reports.size(), 1u) << what;
+          }
+}
+
+// An edge the keeper does not hold brings no signal, so no review opens; nothing of it may reach the
+// next ball, whose bat contact sounds as any other.
+TEST_F(EdgeReviewTest, AnEdgeThatIsNotHeldLeavesNoReviewBehind) {
+  Random::Play().Seed(11);
+  BowlToTheBat(false, "right");
+  mc().UltraEdgeCutscenePlaying = edge->OfferEdgeReview();
+  ASSERT_TRUE(mc().UltraEdgeCutscenePlaying);
+  EXPECT_FALSE(edge->EdgeReviewOpen());
+  links.Clear();
+  BowlToTheBat(false, "right");
+  EXPECT_FALSE(mc().UltraEdgeCutscenePlaying);
+  EXPECT_EQ(links.Count("PlayGameSound Bat"), 1);
+}
+
+TEST_F(EdgeReviewTest, TheEdgesOfAMatchAreCountedInTheStore) {
+  GameController::oversSelectedIndex = 0;  // three overs: four edges
+  int edges = 0;
+  for (int chance = 0; chance < 6; ++chance) edges += edge->CanProduceEdge();
+  EXPECT_EQ(edges, 4);
+  EXPECT_EQ(ProtectedPrefs::GetInt("perMatchEdgeCount0"), 4);
+  ProtectedPrefs::DeleteKey("perMatchEdgeCount0");  // the next match
+  for (int chance = 0; chance < 4; ++chance) edge->CanProduceEdge();
+  EXPECT_EQ(ProtectedPrefs::GetInt("newUserEdgeCount"), 5);
+}
+
+}  // namespace
+}  // namespace vc::test
