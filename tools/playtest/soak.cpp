@@ -182,8 +182,6 @@ class ReportTap : public MatchRules {
   void PlayComentary(std::string_view type, float delay) override { Pass(&MatchRules::PlayComentary, type, delay); }
   void GetFinalBallAngle(float angle) override { Pass(&MatchRules::GetFinalBallAngle, angle); }
   void ShowSixMeters(bool show, std::string_view text) override { Pass(&MatchRules::ShowSixMeters, show, text); }
-  void ShowDecisionBoard(int image) override { Pass(&MatchRules::ShowDecisionBoard, image); }
-  void InitAnimation(int banner) override { Pass(&MatchRules::InitAnimation, banner); }
   bool IntroPlaying() const override { return rules_ && rules_->IntroPlaying(); }
   void ShowDecisionBoard(int image) override { Pass(&MatchRules::ShowDecisionBoard, image); }
   void InitAnimation(int banner) override { Pass(&MatchRules::InitAnimation, banner); }
