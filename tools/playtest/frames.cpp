@@ -56,9 +56,9 @@ bool TimeDelivery(Application& app, MatchController& mc, int level, const std::s
 int RunFrames(const FramesOptions& options, std::ostream& out, std::ostream& err) {
   // The lowest level is made for this; a GPU would make the figures say nothing about it.
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-  std::unique_ptr<Backend> backend = OpenOffscreen(options.width, options.height, err);
-  if (!backend) return 1;
-  Application app(std::move(backend), {.seed = 7, .clock = nullptr});
+  std::unique_ptr<Application> opened = OpenPictureApp(options.width, options.height, err);
+  if (!opened) return 1;
+  Application& app = *opened;
   if (!app.renderer().software()) err << "playtest: the renderer is not the software one; timing it anyway\n";
   Options game;
   game.dataDir = options.dataDir;
