@@ -21,17 +21,27 @@
 namespace vc::playtest {
 namespace {
 
-// The view behind the bowler, or the side camera alone.
-void Show(const std::string& camera) {
-  for (Camera* c : FindObjectsOfType<Camera>()) c->SetEnabled(c->gameObject().name() == camera);
-}
-
 struct Moment {
   const char* name;
   std::function<bool(const MatchController&)> reached;
 };
 
 }  // namespace
+
+void Show(const std::string& camera) {
+  for (Camera* c : FindObjectsOfType<Camera>()) c->SetEnabled(c->gameObject().name() == camera);
+}
+
+void BowlComputerBall(MatchController& mc, int bowlerType) {
+  GameController::BowlerType = bowlerType;
+  GameController::myTeamIndex = 2;  // the computer plays both sides: no panel for the player
+  mc.BowlNextBall("computer", "computer");
+  if (auto* bowling = BowlingControls::instance()) {
+    bowling->ActivateBowlingControls();
+    bowling->Hide(true);
+  }
+  mc.StartBowling();
+}
 
 int PictureDeliveries(const std::string& dir, int width, int height, std::ostream& err) {
   std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
@@ -61,16 +71,9 @@ int PictureDeliveries(const std::string& dir, int width, int height, std::ostrea
   };
   const char* const bowlers[] = {"fast", "spin"};
   for (int ball = 0; ball < 2; ++ball) {
-    GameController::BowlerType = ball == 0 ? 0 : 2;
-    GameController::myTeamIndex = 2;  // the computer plays both sides: no panel for the player
     for (const char* camera : {"mainCamera", "rightSideCamera", "closeUpCamera"}) {
       Show(camera);
-      mc->BowlNextBall("computer", "computer");
-      if (auto* bowling = BowlingControls::instance()) {
-        bowling->ActivateBowlingControls();
-        bowling->Hide(true);
-      }
-      mc->StartBowling();
+      BowlComputerBall(*mc, ball == 0 ? 0 : 2);
       for (const Moment& m : moments) {
         for (int i = 0; i < 60 * 20 && !m.reached(*mc); ++i) app.StepTicks(1);
         app.RunFrames(1);

@@ -8,6 +8,7 @@
 //   playtest cameras [--size WxH] DIR
 //   playtest reviews [--size WxH] DIR
 //   playtest delivery [--size WxH] DIR
+//   playtest frames [--size WxH] [DIR]
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
 //                 [--pictures DIR]
 //
@@ -31,6 +32,7 @@
 #include "playtest/clips.h"
 #include "playtest/delivery_pictures.h"
 #include "playtest/driver.h"
+#include "playtest/frames.h"
 #include "playtest/ground.h"
 #include "playtest/hud.h"
 #include "playtest/reviews.h"
@@ -163,6 +165,11 @@ int main(int argc, char** argv) {
       cli.add_subcommand("delivery", "Picture deliveries in the stadium from behind the bowler and the side");
   delivery->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   delivery->add_option("dir", deliveryDir, "Folder for the pictures")->required();
+  vc::playtest::FramesOptions framesOptions;
+  CLI::App* frames = cli.add_subcommand(
+      "frames", "Time the frames of a delivery seen from behind the bowler on the software renderer, per quality");
+  frames->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  frames->add_option("dir", framesOptions.pictures, "Folder for a picture per quality level");
   vc::playtest::SoakOptions soakOptions;
   CLI::App* soak = cli.add_subcommand(
       "soak",
@@ -201,6 +208,11 @@ int main(int argc, char** argv) {
   Scratch scratch(options.dataDir.empty());
   if (options.dataDir.empty()) options.dataDir = scratch.dir;
   if (options.dataDir.empty()) return 1;
+  if (frames->parsed()) {
+    framesOptions.width = options.width, framesOptions.height = options.height;
+    framesOptions.dataDir = options.dataDir;
+    return vc::playtest::RunFrames(framesOptions, std::cout, std::cerr);
+  }
   if (soak->parsed()) {
     soakOptions.dataDir = options.dataDir;
     return vc::playtest::RunSoak(soakOptions, std::cout, std::cerr);
