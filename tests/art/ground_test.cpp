@@ -61,7 +61,7 @@ TEST_F(GroundTest, EveryObjectTheMatchLooksUpExists) {
       "runnerStrikerRunningSpot", "runnerNonStrikerRunningSpot", "strikerNearCreaseSpot", "nonStrikerNearCreaseSpot",
       "strikerReachSpot", "nonStrikerReachSpot", "batsmanRefPoint", "runnerInitPosition",
       // ball contact and the shot
-      "ball", "ballTimingOrigin", "ballTimingFirstBounce", "ballCatchingSpot", "ballRayCastReferenceGOTransform",
+      "ball", "ballTimingOrigin", "ballTimingFirstBounce", "ballCatchingSpot", "ballRayCastReferenceGO",
       "LHBMaxWideLimit", "RHBMinWideLimit", "shotActivationMinLimit", "shotActivationMaxLimit", "BallHitEffect",
       // keeper, umpires and fielding
       "WicketKeeperInitPos4RHBFast", "WicketKeeperInitPos4LHBFast", "WicketKeeperInitPos4RHBSpin",

@@ -213,7 +213,7 @@ void BuildBall(Scene& scene, Ground& g) {
   g.ballTrail->minVertexDistance = 0.08f;
   g.ballTrail->emitting = false;
   // The contact ray's origin follows the ball but not its spin, so it is not the ball's child.
-  scene.CreateObject("ballRayCastReferenceGOTransform")->transform().SetPosition(g.ball->transform().position());
+  scene.CreateObject("ballRayCastReferenceGO")->transform().SetPosition(g.ball->transform().position());
 }
 
 MeshPtr Disc(float inner, float outer, Vec4 color) {
