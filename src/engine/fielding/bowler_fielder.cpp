@@ -245,10 +245,21 @@ void BowlerFielder::StartRunOutReplay() {
   if (!crew_.ReferToThirdUmpire(Referral::runOut, crew_.isRunOut, report, true)) ShowRunOutPending();
 }
 
-// The skip hands the ball back in flight: the pending decision follows, with the referred verdict.
+// The skip hands the ball back in flight: the big screen goes on from what it has shown, with the
+// referred verdict.
 void BowlerFielder::RunOutReplaySkipped() {
+  MatchController& mc = crew_.mc;
+  if (!mc.canActivateBowler) {  // skipped before the replayed hand-over: he takes over now
+    mc.ShowFielder10(true, false);
+    mc.ShowBowler(false);
+  }
   crew_.isRunOut = crew_.thirdUmpire.out;
-  ShowRunOutPending();
+  switch (crew_.thirdUmpire.board) {
+    case DecisionBoardImage::pending: Wait(); return Set(BowlerFielderAction::waitFor3rdUmpireResultForRunout);
+    case DecisionBoardImage::out:
+    case DecisionBoardImage::notOut: Wait(); return Set(BowlerFielderAction::Show3rdUmpireResultForRunout);
+    default: return ShowRunOutPending();
+  }
 }
 
 void BowlerFielder::ShowRunOutPending() {

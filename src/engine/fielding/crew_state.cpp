@@ -80,6 +80,7 @@ void CrewState::ResetForBall() {
     GameController::stumpingAttempted = false;
     GameController::runoutThirdUmpireAppeal = false;
     thirdUmpire = {};
+    referralPosted = false;
   }
 }
 
@@ -107,6 +108,7 @@ bool CrewState::Live() const { return !mc.replayMode; }
 bool CrewState::UserFields() const { return GameController::BowlingTeamIndex == GameController::myTeamIndex; }
 
 void CrewState::Post(const BallReport& report) {
+  if (referralPosted) return;
   if (thirdUmpire.kind != Referral::none && !Live()) return PostReferral();
   PostBallReport(mc.rules, report, mc.overStepBall);
 }
@@ -129,6 +131,7 @@ bool CrewState::ReplaySkipped(Referral kind) {
 void CrewState::PostReferral() {
   const BallReport report = thirdUmpire.report;
   thirdUmpire = {};
+  referralPosted = true;
   if (!Live() && mc.cameras) mc.cameras->HideReplay();
   PostBallReport(mc.rules, report, mc.overStepBall);
   ClearFreeHitMark();
@@ -197,8 +200,9 @@ void CrewState::showMainUmpireForNoBallAction() {
   }
 }
 
-void CrewState::ShowDecisionBoard(DecisionBoardImage image) const {
+void CrewState::ShowDecisionBoard(DecisionBoardImage image) {
   if (image == DecisionBoardImage::pending) Time::SetTimeScale(1);  // the replay's slow motion is over
+  if (thirdUmpire.kind != Referral::none) thirdUmpire.board = image;
   if (!mc.rules) return;
   mc.rules->ShowDecisionBoard(static_cast<int>(image));
   if (image == DecisionBoardImage::out) mc.rules->PlayGameSound("Cheer");

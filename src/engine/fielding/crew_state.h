@@ -21,7 +21,6 @@ namespace vc {
 class MatchController;
 class RendererComponent;
 class Transform;
-enum class DecisionBoardImage;
 
 // An enum class whose values spell `names`: the text of a value and the value of a text.
 template <class E, size_t N>
@@ -65,6 +64,8 @@ struct ThirdUmpireCall {
   bool out = false;
   BallReport report;
   bool handedBack = false;  // the decision board follows live: no replay, or the replay was skipped
+  // What the big screen has shown of it: a skip goes on from there rather than showing it again.
+  DecisionBoardImage board = DecisionBoardImage::standard;
 };
 
 // Where the crew runs to and takes the ball; the defaults are those of a right-hander's stadium.
@@ -109,6 +110,8 @@ class CrewState {
   bool batGrounded = false;  // he is stretching his bat to the crease
   // Kept through the replay of the ball; cleared when it is posted and before each live ball.
   ThirdUmpireCall thirdUmpire;
+  // The referred decision is posted: a skipped replay leaves the field in play, and nothing else posts.
+  bool referralPosted = false;
 
   void ResetForBall();
   // Where the keeper takes throws for the shot's approach, and the bowler at his stumps.
@@ -146,7 +149,7 @@ class CrewState {
   // The umpire's close-up for a signal; the batting controls are hidden until the next ball.
   void showMainUmpireForNoBallAction();
   // The big screen shows a third umpire's picture; a decision comes with the crowd's cheer or groan.
-  void ShowDecisionBoard(DecisionBoardImage image) const;
+  void ShowDecisionBoard(DecisionBoardImage image);
   // The run and cancel buttons: both gone, or one of them offered to the user's batsmen.
   void disableRunCancelBtn();
   void showRunInterface(bool showRun);

@@ -391,11 +391,17 @@ void WicketKeeper::StartStumpingReplay() {
   if (!crew_.ReferToThirdUmpire(Referral::stumping, isStumped_, StumpingReport(), true)) ShowDecisionBoard();
 }
 
-// The skip hands the ball back in flight: the decision board follows, with the referred verdict.
+// The skip hands the ball back in flight: the big screen goes on from what it has shown, with the
+// referred verdict.
 void WicketKeeper::StumpingReplaySkipped() {
   active_ = takeChosen_ = true;
   isStumped_ = crew_.thirdUmpire.out;
-  ShowDecisionBoard();
+  switch (crew_.thirdUmpire.board) {
+    case DecisionBoardImage::pending: Wait(); return Set(KeeperStatus::waitFor3rdUmpireResult);
+    case DecisionBoardImage::out:
+    case DecisionBoardImage::notOut: Wait(); return Set(KeeperStatus::Show3rdUmpireResult);
+    default: return ShowDecisionBoard();
+  }
 }
 
 void WicketKeeper::ShowDecisionBoard() {
