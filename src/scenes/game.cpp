@@ -10,12 +10,11 @@
 #include "platform/store/data_store.h"
 #include "rules/sound/sound_manager.h"
 #include "scenes/front_scenes.h"
-#include "scenes/showcase.h"
+#include "scenes/stadium.h"
 #include "services/game_services.h"
 
 namespace vc {
 
-// The match scene is the nets until the real stadium is in.
 void RegisterScenes(SceneManager& scenes) {
   // The services start with the boot scene, so that the ad manager is there before any caller.
   scenes.Register("AdsGame", [](Scene& scene) {
@@ -23,11 +22,11 @@ void RegisterScenes(SceneManager& scenes) {
     GameServices::AddTo(scene);
   });
   scenes.Register("Preloader", BuildPreloader);
-  scenes.Register("Stadium", BuildShowcase);
+  scenes.Register("Stadium", BuildStadium);
   scenes.Register("MainMenu", BuildMainMenu);
 }
 
-GameStart StartGame(Application& app, const Options& options, bool withSound) {
+GameStart StartGame(Application& app, const Options& options, bool withSound, const std::string& firstScene) {
   Engine& engine = app.engine();
   StoreOpenResult store = engine.Get<DataStore>().Open(options.dataDir);
   if (store.status == StoreOpenResult::Status::locked) return {false, store.message};
@@ -42,7 +41,7 @@ GameStart StartGame(Application& app, const Options& options, bool withSound) {
   RegisterScenes(engine.scenes());
   GameServices::Start(store.ok() ? store.dataDir : "");
   SoundManager::Create();
-  engine.scenes().Load(0);
+  firstScene.empty() ? engine.scenes().Load(0) : engine.scenes().Load(firstScene);
   return {};
 }
 

@@ -15,7 +15,8 @@ struct GameStart {
 };
 
 // `withSound` false keeps the game silent (the test driver); audio that cannot open is silent anyway.
-GameStart StartGame(Application& app, const Options& options, bool withSound);
+// `firstScene` names a scene to open in place of the first in build order (the driver's soak).
+GameStart StartGame(Application& app, const Options& options, bool withSound, const std::string& firstScene = "");
 
 // Stops what runs beside the game (the advert network's thread) once the loop has ended.
 void StopGame();

@@ -130,6 +130,7 @@ class GameController {
   static inline float BowlingAngle = 0;
   static inline float BowlingSwing = 0;  // 0..4
   static inline int TargetToChase = 0;   // saved
+  static inline int RequiredRun = 0;     // runs still needed in a chase, before each ball
   static inline bool InningsCompleted = false;
   static inline bool gameCompleted = false;
   static inline int wicketType = 0;
@@ -163,6 +164,7 @@ class GameController {
 
   // Replay and review flags.
   static inline bool isFromAutoPlay = false;
+  static inline bool isAutoPlayed = false;  // the chase was handed to auto-play; cleared by the target screen
   static inline bool ReplayShowing = false;
   static inline bool prevPowerShot = false;  // the last shot, or the loft toggle, was lofted
   static inline bool runoutThirdUmpireAppeal = false;

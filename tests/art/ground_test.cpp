@@ -118,9 +118,9 @@ TEST_F(GroundTest, MarkersStandWhereTheMatchNumbersNeedThem) {
   Vec3 euler = scene().Find("mainCamera")->transform().eulerAngles();
   EXPECT_NEAR(euler.x, 7.5f, 0.05f);
   EXPECT_NEAR(euler.y, 0, 0.05f);
-  // Every left-hander's marker mirrors the right-hander's.
-  for (const char* pair : {"BatsmanInitPos", "BatsmanForwardLimit", "BatsmanBackwardLimit", "BatsmanMaxBowlLimitGO",
-                           "BatsmanMinBowlLimitGO"}) {
+  // Every left-hander's marker mirrors the right-hander's, but the computer's line on his leg side, which
+  // allows for the ball's drift across him.
+  for (const char* pair : {"BatsmanInitPos", "BatsmanForwardLimit", "BatsmanBackwardLimit", "BatsmanMaxBowlLimitGO"}) {
     Vec3 rh = At(("RH" + std::string(pair)).c_str()), lh = At(("LH" + std::string(pair)).c_str());
     ExpectAt(lh, {-rh.x, rh.y, rh.z}, pair);
   }

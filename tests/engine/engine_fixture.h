@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/prefs.h"
 #include "state/game_controller.h"
+#include "support/tick_until.h"
 
 namespace vc::test {
 
@@ -39,11 +40,7 @@ class EngineTest : public ::testing::Test {
   // Runs ticks until `done` holds or `seconds` of game time pass; false when it never held.
   template <class F>
   bool TickUntil(F done, float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      if (done()) return true;
-      engine.Tick();
-    }
-    return done();
+    return test::TickUntil(engine, done, seconds);
   }
 
   Engine engine;

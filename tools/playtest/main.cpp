@@ -4,8 +4,11 @@
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR
+//   playtest hud [--size WxH] DIR
 //   playtest cameras [--size WxH] DIR
 //   playtest reviews [--size WxH] DIR
+//   playtest delivery [--size WxH] DIR
+//   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S]
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -24,9 +27,12 @@
 #include "platform/sdl/window.h"
 #include "playtest/cameras.h"
 #include "playtest/clips.h"
+#include "playtest/delivery_pictures.h"
 #include "playtest/driver.h"
 #include "playtest/ground.h"
+#include "playtest/hud.h"
 #include "playtest/reviews.h"
+#include "playtest/soak.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
 
@@ -125,6 +131,10 @@ int main(int argc, char** argv) {
   CLI::App* tour = cli.add_subcommand("tour", "Play to every screen and popup on a new save, picturing each");
   tour->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   tour->add_option("dir", tourDir, "Folder for the pictures")->required();
+  std::string hudDir;
+  CLI::App* hud = cli.add_subcommand("hud", "Picture every in-match screen over the stadium, with a staged chase");
+  hud->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  hud->add_option("dir", hudDir, "Folder for the pictures")->required();
   std::string camerasDir;
   CLI::App* cameras =
       cli.add_subcommand("cameras", "Picture the match cameras at each stage of a ball, the intro and the walks");
@@ -134,6 +144,25 @@ int main(int argc, char** argv) {
   CLI::App* reviews = cli.add_subcommand("reviews", "Picture the replays and the reviews at each of their stages");
   reviews->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   reviews->add_option("dir", reviewsDir, "Folder for the pictures")->required();
+  std::string deliveryDir;
+  CLI::App* delivery =
+      cli.add_subcommand("delivery", "Picture deliveries in the stadium from behind the bowler and the side");
+  delivery->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  delivery->add_option("dir", deliveryDir, "Folder for the pictures")->required();
+  vc::playtest::SoakOptions soakOptions;
+  CLI::App* soak = cli.add_subcommand(
+      "soak",
+      "Play whole matches in the stadium without drawing, one JSON line per delivery and per match. Until the "
+      "match rules run the stadium it plays deliveries only: the player bats the first innings through keys "
+      "against the computer's bowling, the computer bats the second and bowls for the player, each delivery "
+      "ends in the fielding crew's report, and no match lines are printed.");
+  soak->add_option("--matches", soakOptions.matches, "Matches to play")->check(CLI::PositiveNumber);
+  soak->add_option("--overs", soakOptions.overs, "Overs an innings")->check(CLI::IsMember({3, 5, 10, 20}));
+  soak->add_option("--difficulty", soakOptions.difficulty, "easy, medium or hard")
+      ->check(CLI::IsMember({"easy", "medium", "hard"}));
+  soak->add_option("--player", soakOptions.player, "good, novice, idle or monkey")
+      ->check(CLI::IsMember({"good", "novice", "idle", "monkey"}));
+  soak->add_option("--seed", soakOptions.seed, "Seed of the match and of the player");
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -148,12 +177,18 @@ int main(int argc, char** argv) {
     return vc::playtest::RunCameras(camerasDir, options.width, options.height, std::cout, std::cerr);
   if (reviews->parsed())
     return vc::playtest::RunReviews(reviewsDir, options.width, options.height, std::cout, std::cerr);
+  if (delivery->parsed()) return vc::playtest::PictureDeliveries(deliveryDir, options.width, options.height, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
+  if (hud->parsed()) return vc::playtest::RunHud(hudDir, options.width, options.height, std::cerr);
   options.seedGiven = seed->count() > 0;
   // Without --data-dir the driver plays on a fresh, throw-away save, never the player's own.
   Scratch scratch(options.dataDir.empty());
   if (options.dataDir.empty()) options.dataDir = scratch.dir;
   if (options.dataDir.empty()) return 1;
+  if (soak->parsed()) {
+    soakOptions.dataDir = options.dataDir;
+    return vc::playtest::RunSoak(soakOptions, std::cout, std::cerr);
+  }
   if (!tour->parsed()) return RunScript(options, file);
   // The tour, then the advert formats that the shipped settings leave unfilled on a second new save that
   // fills them all. Each game gets a process of its own, as a player's would.

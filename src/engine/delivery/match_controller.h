@@ -267,6 +267,10 @@ class MatchController : public GenericSingleton<MatchController> {
   float GetBattingAbility() const;
   void updateBatsmanTiming(float ability);
 
+  // Where the bowled ball will be at each tick from now until its z passes `untilZ`, as its flight stands
+  // (a spinner's turn at the first bounce included): a pure function of the delivery.
+  std::vector<Vec3> BowledBallPath(float untilZ) const;
+
   // The shot's outcome at bat contact.
   void BallTiming();
   // The hit effect at the bat, for a carry beyond 55 outside replays and the edge cut-scene.

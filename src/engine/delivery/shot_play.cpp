@@ -52,11 +52,14 @@ void MatchController::GetBattingInput() {
   if (battingBy == "user")
     if (BattingControls* panel = BattingControls::instance()) lofted = panel->lofted;
   if (battingBy == "computer" || userCommits) ChooseTheShot();
-  // Only a swipe sets the direction: a shot played with the keys goes the way its keys point.
+  // Only a swipe sets the direction: a shot played with the keys goes the way its keys point. The key
+  // commits as a swipe does, so the needle stops where he pressed it, not where the bat meets the ball.
   if (userCommits && !touchDeviceShotInput) {
     ShotFlags f{upArrowKeyDown, downArrowKeyDown, leftArrowKeyDown, rightArrowKeyDown};
     if (currentBatsmanHand == "left") std::swap(f.left, f.right);
     shotAngle = SectorMiddle(CodeForFlags(f));
+    UpdateBattingTimingMeter();
+    updateBattingTimingMeterNeedle = false;
   }
 }
 
@@ -146,14 +149,22 @@ void MatchController::ReachForTheBall() {
 
 // The ball's height when it comes level with the bat, from its flight as it is now.
 float MatchController::HeightAtTheBat() const {
+  const float batZ = batReach->position().z - 1;  // where the contact ray meets it
+  const std::vector<Vec3> path = BowledBallPath(batZ);
+  return path.empty() ? ball.transform->position().y : path.back().y;
+}
+
+std::vector<Vec3> MatchController::BowledBallPath(float untilZ) const {
+  std::vector<Vec3> path;
+  if (!ball) return path;
   BallFlight ahead = flight;
   Vec3 p = ball.transform->position();
-  const float batZ = batReach->position().z - 1;  // where the contact ray meets it
-  for (int i = 0; i < 600 && p.z < batZ; ++i) {
+  for (int i = 0; i < 600 && p.z < untilZ; ++i) {
     p = ahead.Step(p, 1.0f / 60);
     if (ahead.Bounce() && ahead.ballNoOfBounce == 1 && currentBowlerType == "spin") ahead.ballAngle += spinValue;
+    path.push_back(p);
   }
-  return p.y;
+  return path;
 }
 
 float MatchController::BatRestX() const {

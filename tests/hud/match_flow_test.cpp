@@ -1,0 +1,97 @@
+// The match rules driving the real screens, and the player answering on them: the cards between overs,
+// the over summary's tap, the pause and its resume.
+
+#include "engine/delivery/match_controller.h"
+#include "engine/fielding/ball_report.h"
+#include "hud_fixture.h"
+#include "platform/input/input.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/layout.h"
+#include "rules/game_mode.h"
+#include "rules/hud/after_over_summary.h"
+#include "rules/hud/batting_scorecard.h"
+#include "rules/hud/bowling_scorecard.h"
+#include "rules/hud/match_hud.h"
+#include "rules/hud/pause_screen.h"
+#include "rules/hud/score_board.h"
+
+namespace vc::test {
+namespace {
+
+using GC = GameController;
+
+class MatchFlowTest : public HudTest {
+ protected:
+  MatchFlowTest() {
+    Scene& scene = *engine.scenes().active();
+    MatchController::instance()->SetEnabled(false);
+    gm = scene.CreateObject("GameMode")->AddComponent<GameMode>();
+    MatchHud::instance()->LinkRules(*gm);
+    engine.Tick();
+  }
+  void Click(Component* screen, const char* button) { ui::Widget<ui::Button>(&screen->gameObject(), button)->Click(); }
+  // Answers the panels as a player would, until the rules have started a ball not yet seen.
+  bool ToNextBall() {
+    for (int i = 0; i < 60 * 60 && gm->deliveriesStarted == seen; ++i) {
+      if (AfterOverSummary::instance()->shown())
+        Tap();
+      else if (BattingScorecard::instance()->shown())
+        Click(BattingScorecard::instance(), "ContinueBtn");
+      else if (BowlingScorecard::instance()->shown())
+        Click(BowlingScorecard::instance(), "ContinueBtn");
+      else
+        engine.Tick();
+    }
+    if (gm->deliveriesStarted == seen) return false;
+    seen = gm->deliveriesStarted;
+    return true;
+  }
+  void Tap() {
+    auto& input = engine.Get<InputSystem>();
+    input.PushPointerDown(InputSystem::Source::touch, 0, {640, 360});
+    engine.Tick();
+    input.PushPointerUp(InputSystem::Source::touch, 0, {640, 360});
+    engine.Tick();
+  }
+  GameMode* gm = nullptr;
+  int seen = 0;
+};
+
+TEST_F(MatchFlowTest, AnOverEndsInTheSummaryAndTheCardsThenTheNextOverHasANewBowler) {
+  ASSERT_TRUE(ToNextBall());
+  const int first = GC::CurrentBowlerIndex;
+  EXPECT_TRUE(ScoreBoard::instance()->shown());
+  for (int ball = 0; ball < 6; ++ball) {
+    gm->UpdateCurrentBall(ball == 2 ? Boundary(4) : DotBall());
+    if (ball < 5) {
+      ASSERT_TRUE(ToNextBall());
+    }
+  }
+  for (int i = 0; i < 600 && !AfterOverSummary::instance()->shown(); ++i) engine.Tick();
+  ASSERT_TRUE(AfterOverSummary::instance()->shown());
+  EXPECT_EQ(Text(AfterOverSummary::instance(), "firstInningsScore"), "4/0");
+  EXPECT_EQ(Text(AfterOverSummary::instance(), "firstInningsRR"), "CURRENT RR: 4.00");
+  ASSERT_TRUE(ToNextBall());
+  EXPECT_NE(GC::CurrentBowlerIndex, first);
+  EXPECT_EQ(Text(ScoreBoard::instance(), "totalOvers"), gm->OversStr);
+  EXPECT_EQ(ScoreBoardBallList::instance()->ballCount, 0);
+}
+
+TEST_F(MatchFlowTest, ThePauseStopsTheMatchAndTheBackKeyResumesIt) {
+  ASSERT_TRUE(ToNextBall());
+  gm->CanPauseGame = true;
+  ScoreBoard::instance()->pauseGame();
+  EXPECT_TRUE(gm->isGamePaused);
+  EXPECT_TRUE(PauseGameScreen::instance()->isUp());
+  PauseGameScreen::instance()->menuClicked(1);
+  EXPECT_TRUE(BattingScorecard::instance()->shown());
+  Click(BattingScorecard::instance(), "BackBtn");
+  EXPECT_TRUE(PauseGameScreen::instance()->isUp());
+  EXPECT_TRUE(gm->isGamePaused);
+  PressBack();
+  EXPECT_FALSE(gm->isGamePaused);
+  EXPECT_FALSE(PauseGameScreen::instance()->isUp());
+}
+
+}  // namespace
+}  // namespace vc::test

@@ -1,0 +1,80 @@
+// Deliveries in the real stadium, with its figures, clips, colliders and fielding crew: every one ends in
+// one report, and over many the figures of a cricket match hold. VC_SOAK sets the number of deliveries
+// (a couple of hundred by default); the figures are printed.
+
+#include <gtest/gtest.h>
+
+#include "engine/match_stage.h"
+#include "stadium_fixture.h"
+#include "support/delivery_mix.h"
+
+namespace vc::test {
+namespace {
+
+// What became of one delivery at the striker's end.
+struct Outcome {
+  bool released = false, hit = false;
+  float gap = 0;  // from the visible blade, at contact
+};
+
+struct StadiumSoakTest : StadiumTest {
+  // Bowls one ball; when `userBats` the user commits to `code` as the ball passes the pitch's middle.
+  Outcome Deliver(bool userBats, int code, bool lofted, Rng& pick) {
+    Outcome o;
+    mc().BowlNextBall(userBats ? "user" : "computer", userBats ? "computer" : "user");
+    mc().StartBowling();
+    if (!TickUntil([&] { return mc().ballReleased; }, 15)) return o;
+    o.released = true;
+    bool swiped = false;
+    for (int i = 0; i < 60 * 4 && mc().ballStatus == "bowling"; ++i) {
+      if (userBats && !swiped && mc().ball.transform->position().z >= 0) {
+        mc().shotAngle = SectorMiddle(static_cast<ShotDirection>(code)) + pick.Range(-20.0f, 20.0f);
+        mc().ShotSelected(lofted, code);
+        swiped = true;
+      }
+      engine.Tick();
+      if (mc().ball.transform->position().z > 12) break;
+    }
+    o.hit = mc().ballStatus == "shotSuccess";
+    if (o.hit) o.gap = FromVisibleBlade();
+    return o;
+  }
+};
+
+TEST_F(StadiumSoakTest, DeliveriesPlayLikeCricket) {
+  const int n = SoakLength(200);
+  Rng pick(7);
+  DeliveryFigures figures;
+  for (int ball = 0; ball < n; ++ball) {
+    const MixedBall b = DrawBall(pick);
+    const Outcome o = Deliver(b.userBats, b.code, b.lofted, pick);
+    if (o.released) figures.Add(b, mc().shotPlayed, o.hit, o.gap, mc().wideBall, mc().ballStatus);
+  }
+  figures.Print();
+  EXPECT_GT(figures.pads + figures.stumps, 0);
+}
+
+}  // namespace
+}  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+// With the fielding crew of the stadium, every delivery ends in exactly one report to the rules.
+TEST_F(StadiumSoakTest, EveryDeliveryEndsInOneReport) {
+  CallLog rules;
+  mc().rules = &rules;
+  Rng pick(5);
+  for (int ball = 0; ball < 12; ++ball) {
+    const MixedBall b = DrawBall(pick);
+    const size_t before = rules.reports.size();
+    Deliver(b.userBats, b.code, b.lofted, pick);
+    EXPECT_TRUE(TickUntil([&] { return rules.reports.size() > before; }, 60)) << "ball " << ball << " has no report";
+    engine.Tick(60);
+    EXPECT_EQ(rules.reports.size(), before + 1) << "ball " << ball;
+  }
+  mc().rules = nullptr;
+}
+
+}  // namespace
+}  // namespace vc::test
