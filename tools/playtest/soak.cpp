@@ -190,6 +190,8 @@ class ReportTap : public MatchRules {
   void HideActionText() override { Pass(&MatchRules::HideActionText); }
   void BlinkActionReplay() override { Pass(&MatchRules::BlinkActionReplay); }
   void ShowScoreCard() override { Pass(&MatchRules::ShowScoreCard); }
+  void GameIsOnStumpingReplay() override { Pass(&MatchRules::GameIsOnStumpingReplay); }
+  void GameIsOnThirdUmpireRunoutReplay() override { Pass(&MatchRules::GameIsOnThirdUmpireRunoutReplay); }
 
  private:
   template <class F, class... A>
