@@ -8,6 +8,7 @@
 #include "engine/delivery/bowler_style.h"
 #include "engine/fielding/ball_report.h"
 #include "platform/core/scene.h"
+#include "platform/core/time.h"
 #include "presentation/replays.h"
 #include "state/game_controller.h"
 
@@ -119,6 +120,40 @@ TEST_F(ThirdUmpireTest, ATightRunOutAtTheBowlersEndIsPostedOnceWhetherItsReplayI
     EXPECT_EQ(links.Count("ShowDecisionBoard 1"), 1) << what;
     EXPECT_EQ(links.Count("ShowDecisionBoard 3"), 1) << what;
   }
+}
+
+// The replay calls the runs and the cancel the live ball's batsmen made, at the same times after the shot.
+TEST_F(ThirdUmpireTest, AReplayRepeatsTheRunCallsAndTheCancelAtTheirTimes) {
+  const Shot drive{.angle = 180, .speed = 16, .carry = 3, .height = 0.8f};
+  const auto play = [&](bool live) {
+    ClearLine(drive.angle);
+    PlaceOnLine(3, drive.angle, 60);
+    Hit(drive);
+    std::vector<float> runs, cancels;
+    std::string last = mc().nonStrikerStatus;
+    bool cancelled = false;
+    for (int tick = 0; tick < 6 * 60; ++tick) {
+      const float t = Time::time() - mc().shotExecutionTime;
+      if (live && runs.empty() && t >= 0.8f) mc().takeRun = true;
+      if (live && !cancelled && !runs.empty() && t >= 1.6f) cancelled = true, crew->cancelRunningBetweenWicket();
+      engine.Tick();
+      const std::string& now = mc().nonStrikerStatus;
+      if (now == "run" && last != "run") runs.push_back(t);
+      if (mc().CancelRun && cancels.size() < runs.size()) cancels.push_back(t);
+      last = now;
+    }
+    return std::pair{runs, cancels};
+  };
+  Start(false);
+  const auto [liveRuns, liveCancels] = play(true);
+  ASSERT_EQ(liveRuns.size(), 1u);
+  ASSERT_EQ(liveCancels.size(), 1u);
+  replays->ShowReplay();
+  const auto [replayRuns, replayCancels] = play(false);
+  ASSERT_EQ(replayRuns.size(), 1u);
+  ASSERT_EQ(replayCancels.size(), 1u);
+  EXPECT_NEAR(replayRuns[0], liveRuns[0], 1.5f / 60);
+  EXPECT_NEAR(replayCancels[0], liveCancels[0], 1.5f / 60);
 }
 
 }  // namespace
