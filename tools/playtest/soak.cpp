@@ -244,6 +244,8 @@ class ReportTap : public MatchRules {
   void HideActionText() override { rules_.HideActionText(); }
   void BlinkActionReplay() override { rules_.BlinkActionReplay(); }
   void ShowScoreCard() override { rules_.ShowScoreCard(); }
+  void GameIsOnStumpingReplay() override { rules_.GameIsOnStumpingReplay(); }
+  void GameIsOnThirdUmpireRunoutReplay() override { rules_.GameIsOnThirdUmpireRunoutReplay(); }
 
  private:
   // As the rules decide it: an edge cut-scene that a side may review holds the report back.
