@@ -320,6 +320,19 @@ void CameraDirector::SetBallFirstBounce(float carry) {
   if (MainCameraMovement* follow = MainCameraMovement::instance()) follow->setBallFirstBounce(carry);
 }
 
+void CameraDirector::SetSideCameraPosition(Vec3 fielder, float ballAngle) {
+  const bool right = ballAngle > 90 && ballAngle < 270;
+  if (SideRig* rig = SideRig::Of(right ? RigSide::right : RigSide::left)) rig->setCameraPosition(fielder);
+}
+
+void CameraDirector::ShowReplay() {
+  if (reviews) reviews->ShowReplay();
+}
+
+void CameraDirector::HideReplay() {
+  if (reviews) reviews->HideReplay();
+}
+
 void CameraDirector::ReplayCameraMovement() {
   if (reviews) reviews->ReplayCameraMovement();
 }

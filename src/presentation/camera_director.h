@@ -53,11 +53,14 @@ class CameraDirector : public GenericSingleton<CameraDirector>, public MatchCame
   void ZoomCameraToUmpire() override;
   void SetBallAngle(float angle) override;
   void SetBallFirstBounce(float carry) override;
+  void SetSideCameraPosition(Vec3 fielder, float ballAngle) override;
   bool CanProduceEdge() override;
   bool OfferEdgeReview() override;
   bool OfferLbwReview() override;
   void ReplayFollowBall(bool script) override;
   void ResetForBall() override;
+  void ShowReplay() override;
+  void HideReplay() override;
 
   // The tween's completion: the ball may be bowled.
   void ZoomCameraToBowlerOnComplete();

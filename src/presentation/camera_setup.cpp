@@ -118,7 +118,7 @@ void SetPriorities(Scene& s) {
 }  // namespace
 
 MatchCameraSet InstallMatchCameras(Scene& s, const art::FigureArt* figureArt) {
-  Transform* ball = Marker(s, {"ballRayCastReferenceGO", "ballRayCastReferenceGOTransform"});
+  Transform* ball = Marker(s, {"ballRayCastReferenceGO"});
   Transform* ballItself = Marker(s, {"ball"});
   GameObject* root = s.CreateObject("matchCameras");
   auto* players = root->AddComponent<FieldPlayers>();

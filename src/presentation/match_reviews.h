@@ -22,6 +22,9 @@ class MatchReviews {
   // In a replay, from the spot's fixing on: the replay camera follows the ball, its follow script on
   // when `script`.
   virtual void ReplayFollowBall(bool script) = 0;
+  // The replay of the ball, started and ended by the delivery and the umpiring code.
+  virtual void ShowReplay() = 0;
+  virtual void HideReplay() = 0;
 };
 
 // What the match rules ask of the replays and the reviews; PresentationLink::replays hands their calls on.

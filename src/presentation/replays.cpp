@@ -96,9 +96,11 @@ void Replays::ShowReplay() {
   replayCameraRotationAngleInBoundary = 10.0f * Random::Range(-2, 3) + 5;
   mc->shotPlayed = mc->savedShotPlayed;
   mc->StartBowling();
-  if (GameController::stumpingAttempted)
+  if (GameController::stumpingAttempted) {
+    // Square of the striker's crease, low, where the third umpire looks for the bat and the bails.
     replayActionStatus = ReplayCameraState::StumpingLookAt;
-  else
+    if (replayCamera) replayCamera->transform().SetPosition({-7, 1.2f, 8.8f});
+  } else
     ReplayLookAtBowler();
 }
 

@@ -95,6 +95,8 @@ void PremierLeaguePlayOff::CheckForTeam() {
       }
       Fixture f = Fixture::Parse(Split(round, '|').at(b->index));
       if (PlayerFixture(f)) return;
+      // A fixture still waiting for a team has nothing to decide yet.
+      if (f.a < 0 || f.b < 0) return Log::Warn("play-offs: fixture {} of stage {} is not full", b->index, b->stage);
       SaveData(f.a, f.b);
       continue;
     }

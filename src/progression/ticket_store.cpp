@@ -18,7 +18,8 @@ int TicketStore::CalculateIndexValue(int ticketAmountNeeded) {
   int missing = ticketAmountNeeded - GameController::tickets;
   for (int i = 0; i < static_cast<int>(ShortfallPacks.size()); ++i)
     if (ShortfallPacks[i] >= missing) return i;
-  return static_cast<int>(ShortfallPacks.size()) - 1;
+  // More than the popup's ladder covers: the store's largest pack.
+  return static_cast<int>(TicketsPack.size()) - 1;
 }
 
 int TicketStore::GetDiscountedPercentage(int amount) { return 100 - 10000 / (amount + 100); }

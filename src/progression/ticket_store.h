@@ -20,7 +20,8 @@ class TicketStore {
   // Buys pack `index` (0..4) when the coins in memory cover it: coins paid, tickets earned. False (wallet
   // untouched) when they do not, for the insufficient-coins popup.
   static bool BuyTicketsThruCoins(int index);
-  // The shortfall popup's pack: the first whose tickets cover what is missing; the largest when none does.
+  // The shortfall popup's pack: the first of its ladder whose tickets cover what is missing; the store's largest
+  // pack when none does.
   static int CalculateIndexValue(int ticketAmountNeeded);
   // 100 - 10000 / (amount + 100), in whole numbers.
   static int GetDiscountedPercentage(int amount);

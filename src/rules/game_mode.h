@@ -136,8 +136,8 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void ShowDecisionBoard(int image) override;
   void AnimationCompleted() override;
   void GameIsOnReplay();
-  void GameIsOnStumpingReplay();
-  void GameIsOnThirdUmpireRunoutReplay();
+  void GameIsOnStumpingReplay() override;
+  void GameIsOnThirdUmpireRunoutReplay() override;
   void GameIsNotOnStumpingReplay();
   void ReplayIsNotShown();
   void SkipReplay();

@@ -219,6 +219,8 @@ void GameMode::StartNextOver() {
     screens->BowlingScorecardDisableBowler();
     screens->BowlingScorecardRecordLastBowler();
     screens->ScoreBoardUpdateScoreCard();
+    // The dim that the batting scorecard opened over the field goes with the cards.
+    screens->PauseGameScreenHide(true);
   }
   BowlNextBall();
 }

@@ -16,8 +16,10 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "progression/league_screens.h"
 #include "progression/reward_clock.h"
 #include "progression/reward_popups.h"
+#include "progression/store_screens.h"
 #include "services/game_services.h"
 #include "state/xml_reader.h"
 
@@ -84,6 +86,9 @@ void BuildMainMenu(Scene& scene) {
   toss->AddComponent<TossPage>(ui::WidgetObject(toss, "tossHolder"), coin);
   GameObject* settings = ui::UiLayout::Load("ui/settings", scene);
   auto* panel = settings->AddComponent<SettingsPanel>(ui::WidgetObject(settings, "settingsHolder"));
+  // The store and the league install the menu's links to them before the landing page reads them.
+  BuildStoreScreens(scene);
+  BuildLeagueScreens(scene);
   GameObject* landing = ui::UiLayout::Load("ui/landing", scene);
   landing->AddComponent<MainPage>(ui::WidgetObject(landing, "landingHolder"));
   ui::Widget<ui::Button>(landing, "settingsBtn")->onClick.AddListener([panel] { panel->showMe(); });

@@ -14,6 +14,7 @@
 #include "platform/ui/layout.h"
 #include "presentation/camera_director.h"
 #include "presentation/camera_setup.h"
+#include "scenes/match_wiring.h"
 #include "scenes/stadium_cast.h"
 
 namespace vc {
@@ -66,6 +67,7 @@ void BuildStadium(Scene& scene) {
     ui::UiLayout::Load("ui/resume_countdown", scene);
     AddDeliveryPanels(scene);
     CreateMatchController(scene, ground, InstallMatchCameras(scene, &art));
+    WireMatch(scene, ground);
   } catch (const std::runtime_error& e) {
     Log::Error("the stadium cannot be built: {}", e.what());
   }

@@ -39,13 +39,13 @@ Side SideOf(const std::string& side) {
 }
 
 // The family name in capitals for the back of the shirt, and the shirt's number.
-void NameOnShirt(const Side& side, int player, art::FigureSpec& spec) {
+void NameOnShirt(const Side& side, int player, art::FigureSpec& desc) {
   if (!side.info || player >= static_cast<int>(side.info->PlayerList.size())) return;
   const PlayerInfo& p = side.info->PlayerList[static_cast<size_t>(player)];
   const size_t space = p.PlayerName.rfind(' ');
-  spec.name = space == std::string::npos ? p.PlayerName : p.PlayerName.substr(space + 1);
-  for (char& c : spec.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  spec.number = std::atoi(p.jerseyNo.c_str());
+  desc.name = space == std::string::npos ? p.PlayerName : p.PlayerName.substr(space + 1);
+  for (char& c : desc.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  desc.number = std::atoi(p.jerseyNo.c_str());
 }
 
 using WaitedClips = std::multimap<std::string, ClipPtr>;  // by figure name
@@ -93,9 +93,9 @@ const art::FigureArt& BuildStadiumCast(Scene& scene, const HandBall& handBall) {
   for (const art::Row& row : art::ReadTable(path, 8)) {
     const std::string& name = row.cells[0];
     const Side side = SideOf(row.cells[2]);
-    art::FigureSpec spec{row.cells[1], side.team, static_cast<int>(art::Number(row, 3, path)), false, "", 0};
-    if (row.cells[1] != "umpire") NameOnShirt(side, spec.player, spec);
-    GameObject* figure = art::BuildFigure(scene, art, spec);
+    art::FigureSpec desc{row.cells[1], side.team, static_cast<int>(art::Number(row, 3, path)), false, "", 0};
+    if (row.cells[1] != "umpire") NameOnShirt(side, desc.player, desc);
+    GameObject* figure = art::BuildFigure(scene, art, desc);
     figure->SetName(name);
     figure->transform().SetPosition({art::Number(row, 4, path), 0, art::Number(row, 5, path)});
     figure->transform().SetEulerAngles({0, art::Number(row, 6, path), 0});

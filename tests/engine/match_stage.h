@@ -80,6 +80,8 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void HideActionText() override { Note("HideActionText"); }
   void BlinkActionReplay() override { Note("BlinkActionReplay"); }
   void ShowScoreCard() override { Note("ShowScoreCard"); }
+  void GameIsOnStumpingReplay() override { Note("GameIsOnStumpingReplay"); }
+  void GameIsOnThirdUmpireRunoutReplay() override { Note("GameIsOnThirdUmpireRunoutReplay"); }
 
   void InitCamera() override { Note("InitCamera"); }
   void ZoomCameraToBowler() override { Note("ZoomCameraToBowler"); }
@@ -94,11 +96,14 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void ReplayFollowBall(bool) override { Note("ReplayFollowBall"); }
   void SetBallAngle(float) override { Note("SetBallAngle"); }
   void SetBallFirstBounce(float) override { Note("SetBallFirstBounce"); }
+  void SetSideCameraPosition(Vec3, float) override { Note("SetSideCameraPosition"); }
   bool CanProduceEdge() override { return canEdge; }
   bool OfferEdgeReview() override { return false; }
   bool OfferLbwReview() override { return false; }
   bool canEdge = false;
   void ResetForBall() override { Note("ResetForBall"); }
+  void ShowReplay() override { Note("ShowReplay"); }
+  void HideReplay() override { Note("HideReplay"); }
 };
 
 class MatchStage {

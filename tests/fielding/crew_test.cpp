@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "crew_fixture.h"
 #include "engine/delivery/bowler_style.h"
 #include "engine/fielding/ball_report.h"
@@ -81,6 +83,18 @@ TEST_F(CrewTest, AFieldedShotEndsWithTheRunsRunOrARunOut) {
     ASSERT_TRUE(DecidedRunning(c.runs)) << c.what << ": " << crew->Describe();
     ExpectReport(c.report, c.what);
   }
+}
+
+// The deep fielder waiting for the drive keeps the side camera's boundary view on himself.
+TEST_F(CrewTest, TheFielderWaitingToPickUpPlacesTheSideCamera) {
+  const auto aimed = [&] { return std::count(links.calls.begin(), links.calls.end(), "SetSideCameraPosition"); };
+  Start(false);
+  ClearLine(180);
+  PlaceOnLine(3, 180, 60);
+  const auto before = aimed();
+  Hit({.angle = 180, .speed = 16, .carry = 3, .height = 0.8f});
+  ASSERT_TRUE(Decided()) << crew->Describe();
+  EXPECT_GT(aimed(), before);
 }
 
 TEST_F(CrewTest, AReturnToTheBowlersEndRunsOutTheBatsmanShortOfIt) {

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "../engine/match_stage.h"
 #include "engine/delivery/match_controller.h"
 #include "hud_fixture.h"
 #include "platform/core/time.h"
@@ -280,6 +281,21 @@ TEST_F(PanelTest, TheFieldIsLockedForTheNoBallBatsmansFreeHit) {
   EXPECT_EQ(GC::fielderChangeIndex, 5);
   MatchController::instance()->lineFreeHit = false;
   GC::noBallFacedBatsmanId = -1;
+}
+
+TEST_F(PanelTest, APresetChosenWhileTheBallIsInPlayWaitsForTheNextBall) {
+  CallLog crew;
+  MatchController* mc = MatchController::instance();
+  mc->fielding = &crew;
+  GC::fielderChangeIndex = 4;
+  mc->ballReleased = true;
+  PreviewScreen::instance()->NavigationClicked(1);
+  EXPECT_EQ(GC::fielderChangeIndex, 5);
+  EXPECT_EQ(crew.Count("ResetFielders"), 0) << "the fielders going for the ball are not sent back";
+  mc->ballReleased = false;
+  PreviewScreen::instance()->NavigationClicked(1);
+  EXPECT_EQ(crew.Count("ResetFielders"), 1);
+  mc->fielding = nullptr;
 }
 
 TEST_F(PanelTest, MapIconsFollowTheFeed) {

@@ -46,6 +46,34 @@ TEST_F(RigsTest, TheBoundaryCameraWaitsForTheArmingAndTheDistance) {
   }
 }
 
+// The fielders hand the director the place of the one waiting to pick the ball up: the rig on the ball's
+// side (the right for an angle strictly between 90 and 270) brings its boundary camera up for a long hit,
+// and the other rig stays as it was.
+TEST_F(RigsTest, AFielderWaitingForALongHitBringsUpTheBoundaryCameraOnTheBallsSide) {
+  struct Case {
+    float angle;
+    RigSide side;
+  };
+  for (Case c : {Case{200, RigSide::right}, Case{90.5f, RigSide::right}, Case{269.5f, RigSide::right},
+                 Case{340, RigSide::left}, Case{270, RigSide::left}, Case{90, RigSide::left}}) {
+    const StageHit hit{c.angle, 30, 2};
+    Hit(hit);
+    cameras().SetBallFirstBounce(20);
+    const Vec3 waiting = HitBallAt(hit, 20) + Vec3(1, 0, 1);
+    for (int tick = 1; tick <= 180; ++tick) {
+      MoveHitBall(stage, hit, tick / 60.0f);
+      cameras().SetSideCameraPosition(waiting, c.angle);
+      Ticks(1);
+    }
+    SideRig& chosen = *SideRig::Of(c.side);
+    SideRig& other = *SideRig::Of(c.side == RigSide::left ? RigSide::right : RigSide::left);
+    EXPECT_EQ(Live(), BoundaryCamera(chosen)) << c.angle;
+    EXPECT_FALSE(other.boundaryCamEnable) << c.angle;
+    EXPECT_FALSE(BoundaryCamera(other)->enabled()) << c.angle;
+    mc().ResetAll();
+  }
+}
+
 // With the default angles the left boundary camera stands 8 m towards +x of the point, the right one 8 m
 // towards +z, both 4 m up; in a replay the left rig ignores the call and the right one still arms.
 TEST_F(RigsTest, EachRigPlacesItsBoundaryCameraBesideThePointAndOnlyTheRightOneInAReplay) {

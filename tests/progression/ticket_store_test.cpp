@@ -46,7 +46,7 @@ TEST_F(Store, PacksCostTheirPriceOrNothing) {
 
 TEST_F(Store, ShortfallRecommendsTheSmallestPackThatCovers) {
   Wallet(0, 5);
-  const std::pair<int, int> cases[] = {{5, 0}, {15, 0}, {16, 1}, {80, 1}, {275, 2}, {1005, 3}, {5000, 3}};
+  const std::pair<int, int> cases[] = {{5, 0}, {15, 0}, {16, 1}, {80, 1}, {275, 2}, {1005, 3}, {1006, 4}, {5000, 4}};
   for (const auto& [need, pack] : cases) EXPECT_EQ(TicketStore::CalculateIndexValue(need), pack) << need;
 }
 

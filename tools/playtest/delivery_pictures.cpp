@@ -14,16 +14,12 @@
 #include "platform/render/image.h"
 #include "platform/render/quality.h"
 #include "playtest/ground.h"
+#include "rules/game_mode.h"
 #include "scenes/game.h"
 #include "state/game_controller.h"
 
 namespace vc::playtest {
 namespace {
-
-// The view behind the bowler, or the side camera alone.
-void Show(const std::string& camera) {
-  for (Camera* c : FindObjectsOfType<Camera>()) c->SetEnabled(c->gameObject().name() == camera);
-}
 
 struct Moment {
   const char* name;
@@ -31,6 +27,21 @@ struct Moment {
 };
 
 }  // namespace
+
+void Show(const std::string& camera) {
+  for (Camera* c : FindObjectsOfType<Camera>()) c->SetEnabled(c->gameObject().name() == camera);
+}
+
+void BowlComputerBall(MatchController& mc, int bowlerType) {
+  GameController::BowlerType = bowlerType;
+  GameController::myTeamIndex = 2;  // the computer plays both sides: no panel for the player
+  mc.BowlNextBall("computer", "computer");
+  if (auto* bowling = BowlingControls::instance()) {
+    bowling->ActivateBowlingControls();
+    bowling->Hide(true);
+  }
+  mc.StartBowling();
+}
 
 int PictureDeliveries(const std::string& dir, int width, int height, std::ostream& err) {
   std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
@@ -40,12 +51,16 @@ int PictureDeliveries(const std::string& dir, int width, int height, std::ostrea
     err << "playtest: " << start.error << "\n";
     return 1;
   }
-  app.StepTicks(1);
   MatchController* mc = MatchController::instance();
   if (!mc) {
     err << "playtest: the stadium has no match engine\n";
     return 1;
   }
+  // The deliveries alone: the match rules, and with them their screens, stand aside before they start.
+  if (GameMode* gm = GameMode::instance()) gm->gameObject().SetActive(false);
+  mc->rules = nullptr;
+  if (auto* bowling = BowlingControls::instance()) bowling->rules = nullptr;
+  app.StepTicks(1);
   std::filesystem::create_directories(dir);
   Quality::SetLevel(2);
   const Moment moments[] = {
@@ -56,16 +71,9 @@ int PictureDeliveries(const std::string& dir, int width, int height, std::ostrea
   };
   const char* const bowlers[] = {"fast", "spin"};
   for (int ball = 0; ball < 2; ++ball) {
-    GameController::BowlerType = ball == 0 ? 0 : 2;
-    GameController::myTeamIndex = 2;  // the computer plays both sides: no panel for the player
     for (const char* camera : {"mainCamera", "rightSideCamera", "closeUpCamera"}) {
       Show(camera);
-      mc->BowlNextBall("computer", "computer");
-      if (auto* bowling = BowlingControls::instance()) {
-        bowling->ActivateBowlingControls();
-        bowling->Hide(true);
-      }
-      mc->StartBowling();
+      BowlComputerBall(*mc, ball == 0 ? 0 : 2);
       for (const Moment& m : moments) {
         for (int i = 0; i < 60 * 20 && !m.reached(*mc); ++i) app.StepTicks(1);
         app.RunFrames(1);

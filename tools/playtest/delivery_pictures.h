@@ -5,7 +5,17 @@
 #include <iosfwd>
 #include <string>
 
+namespace vc {
+class MatchController;
+}
+
 namespace vc::playtest {
+
+// Enables the camera of that name alone.
+void Show(const std::string& camera);
+// Starts a ball of that bowler type (0 fast, 2 spin) with the computer on both sides and the bowling panel
+// hidden, so that nothing waits for the player.
+void BowlComputerBall(MatchController& mc, int bowlerType);
 
 int PictureDeliveries(const std::string& dir, int width, int height, std::ostream& err);
 

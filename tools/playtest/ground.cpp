@@ -1,10 +1,8 @@
 #include "playtest/ground.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <ostream>
-#include <vector>
 
 #include "art/ground/ground.h"
 #include "platform/app/application.h"
@@ -16,24 +14,10 @@
 #include "platform/render/trail.h"
 #include "platform/sdl/ttf_text.h"
 #include "platform/sdl/window.h"
+#include "playtest/frame_timer.h"
 
 namespace vc::playtest {
 namespace {
-
-struct Timing {
-  double median = 0, p99 = 0;
-};
-
-Timing TimeFrames(Application& app, int frames) {
-  std::vector<double> ms;
-  for (int i = 0; i < frames; ++i) {
-    auto t0 = std::chrono::steady_clock::now();
-    app.RunFrames(1);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)]};
-}
 
 void Solo(const art::Ground& ground, const Camera* shown) {
   for (Camera* c : ground.cameras) c->SetEnabled(c == shown);
@@ -106,9 +90,9 @@ int RunGround(const std::string& dir, int width, int height, std::ostream& out, 
   for (int level = 0; level < Quality::kLevels; ++level) {
     Quality::SetLevel(level);
     app.RunFrames(20);
-    Timing t = TimeFrames(app, 60);
-    out << "{\"quality\": " << level << ", \"medianMs\": " << t.median << ", \"p99Ms\": " << t.p99
-        << ", \"drawCalls\": " << app.renderer().lastFrame().drawItems << "}\n";
+    FrameTimer timer;
+    for (int i = 0; i < 60; ++i) timer.Frame(app);
+    timer.Print(level, out);
     SavePng(app.Screenshot(), dir + "/mainCamera-q" + std::to_string(level) + ".png");
   }
   return 0;

@@ -8,7 +8,9 @@
 //   playtest cameras [--size WxH] DIR
 //   playtest reviews [--size WxH] DIR
 //   playtest delivery [--size WxH] DIR
-//   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S]
+//   playtest frames [--size WxH] [DIR]
+//   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
+//                 [--pictures DIR]
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -20,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -29,6 +32,7 @@
 #include "playtest/clips.h"
 #include "playtest/delivery_pictures.h"
 #include "playtest/driver.h"
+#include "playtest/frames.h"
 #include "playtest/ground.h"
 #include "playtest/hud.h"
 #include "playtest/reviews.h"
@@ -38,7 +42,8 @@
 
 namespace {
 
-int RunCommands(const vc::Options& options, const std::string& text, const std::string& file);
+int RunCommands(const vc::Options& options, const std::string& text, const std::string& file,
+                std::function<void()> stage = nullptr);
 
 // A fresh, throw-away data folder, removed at the end. Its house adverts answer at once, so that a scripted
 // wait always finds them, and fill as `services` says.
@@ -75,7 +80,9 @@ int RunScript(const vc::Options& options, const std::string& file) {
   return RunCommands(options, text.str(), file);
 }
 
-int RunCommands(const vc::Options& options, const std::string& text, const std::string& file) {
+// `stage` writes into the new save before the script plays.
+int RunCommands(const vc::Options& options, const std::string& text, const std::string& file,
+                std::function<void()> stage) {
   vc::playtest::ParseResult script = vc::playtest::ParseScript(text);
   if (!script.error.empty()) {
     std::cerr << "playtest: " << file << ": " << script.error << "\n";
@@ -97,6 +104,7 @@ int RunCommands(const vc::Options& options, const std::string& text, const std::
     std::cerr << "playtest: " << start.error << "\n";
     return 1;
   }
+  if (stage) stage();
   vc::playtest::Driver driver(app, std::cout);
   bool ran = driver.Run(script.commands);
   vc::StopGame();
@@ -105,6 +113,14 @@ int RunCommands(const vc::Options& options, const std::string& text, const std::
     return 1;
   }
   return 0;
+}
+
+// Runs `game` in a process of its own; true when it ends with status 0.
+bool InChild(const std::function<int()>& game) {
+  pid_t child = fork();
+  if (child == 0) std::exit(game());
+  int status = 1;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -149,13 +165,16 @@ int main(int argc, char** argv) {
       cli.add_subcommand("delivery", "Picture deliveries in the stadium from behind the bowler and the side");
   delivery->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   delivery->add_option("dir", deliveryDir, "Folder for the pictures")->required();
+  vc::playtest::FramesOptions framesOptions;
+  CLI::App* frames = cli.add_subcommand(
+      "frames", "Time the frames of a delivery seen from behind the bowler on the software renderer, per quality");
+  frames->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  frames->add_option("dir", framesOptions.pictures, "Folder for a picture per quality level");
   vc::playtest::SoakOptions soakOptions;
   CLI::App* soak = cli.add_subcommand(
       "soak",
-      "Play whole matches in the stadium without drawing, one JSON line per delivery and per match. Until the "
-      "match rules run the stadium it plays deliveries only: the player bats the first innings through keys "
-      "against the computer's bowling, the computer bats the second and bowls for the player, each delivery "
-      "ends in the fielding crew's report, and no match lines are printed.");
+      "Play whole quick matches in the stadium without drawing, from the first scorecard to the menu after "
+      "the result, one JSON line per delivery and per match; the player acts through keys and taps only.");
   soak->add_option("--matches", soakOptions.matches, "Matches to play")->check(CLI::PositiveNumber);
   soak->add_option("--overs", soakOptions.overs, "Overs an innings")->check(CLI::IsMember({3, 5, 10, 20}));
   soak->add_option("--difficulty", soakOptions.difficulty, "easy, medium or hard")
@@ -163,6 +182,10 @@ int main(int argc, char** argv) {
   soak->add_option("--player", soakOptions.player, "good, novice, idle or monkey")
       ->check(CLI::IsMember({"good", "novice", "idle", "monkey"}));
   soak->add_option("--seed", soakOptions.seed, "Seed of the match and of the player");
+  soak->add_option("--bat", soakOptions.bat, "The player's side bats first, second, or as the toss falls")
+      ->check(CLI::IsMember({"first", "second", "toss"}));
+  soak->add_option("--pictures", soakOptions.picturesDir,
+                   "Draw offscreen and picture the first balls of each innings and every screen the player answers");
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -185,20 +208,30 @@ int main(int argc, char** argv) {
   Scratch scratch(options.dataDir.empty());
   if (options.dataDir.empty()) options.dataDir = scratch.dir;
   if (options.dataDir.empty()) return 1;
+  if (frames->parsed()) {
+    framesOptions.width = options.width, framesOptions.height = options.height;
+    framesOptions.dataDir = options.dataDir;
+    return vc::playtest::RunFrames(framesOptions, std::cout, std::cerr);
+  }
   if (soak->parsed()) {
     soakOptions.dataDir = options.dataDir;
     return vc::playtest::RunSoak(soakOptions, std::cout, std::cerr);
   }
   if (!tour->parsed()) return RunScript(options, file);
   // The tour, then the advert formats that the shipped settings leave unfilled on a second new save that
-  // fills them all. Each game gets a process of its own, as a player's would.
-  pid_t child = fork();
-  if (child == 0) {
-    std::exit(RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour"));
-  }
-  int status = 1;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+  // fills them all, then the screens of a season under way on saves staged for them. Each game gets a
+  // process of its own, as a player's would.
+  if (!InChild([&] {
+        return RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour");
+      }))
+    return 1;
   Scratch adverts(true, vc::playtest::kAllAdvertsFilled);
   options.dataDir = adverts.dir;
-  return RunCommands(options, vc::playtest::AdvertTourScript(tourDir), "advert tour");
+  if (!InChild([&] { return RunCommands(options, vc::playtest::AdvertTourScript(tourDir), "advert tour"); })) return 1;
+  for (const vc::playtest::StagedTour& staged : vc::playtest::StagedTours(tourDir)) {
+    Scratch save(true);
+    options.dataDir = save.dir;
+    if (!InChild([&] { return RunCommands(options, staged.script, "staged tour", staged.stage); })) return 1;
+  }
+  return 0;
 }

@@ -2,10 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <set>
+#include <string_view>
+#include <vector>
 
 #include "engine/delivery/bowling_controls.h"
 #include "engine/delivery/match_controller.h"
@@ -16,15 +23,23 @@
 #include "platform/app/application.h"
 #include "platform/app/backend.h"
 #include "platform/app/options.h"
+#include "platform/app/resources.h"
 #include "platform/core/format.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/image.h"
 #include "platform/render/renderers.h"
+#include "platform/store/prefs.h"
+#include "platform/ui/ui_system.h"
+#include "playtest/ground.h"
+#include "rules/game_mode.h"
+#include "rules/match_presentation.h"
 #include "scenes/game.h"
 #include "scenes/striker_rig.h"
 #include "state/game_controller.h"
+#include "state/xml_reader.h"
 
 namespace vc::playtest {
 namespace {
@@ -103,6 +118,8 @@ class Player {
   void Lift() {
     for (Key k : lifting_) input_.PushKeyUp(k);
     lifting_.clear();
+    if (lifted_) input_.PushPointerUp(InputSystem::Source::touch, 0, *lifted_);
+    lifted_.reset();
   }
 
   // Lets go of every key he holds, at the end of a ball.
@@ -116,12 +133,50 @@ class Player {
     Press(Key::D);
   }
 
+  // The bowling meters are up: he stops each needle with the S key, the good player near the mark, the
+  // others whenever; the idle player bowls too, as the game waits on it.
+  void Bowl() {
+    if (--bowlWait_ > 0) return;
+    Press(Key::S);
+    bowlWait_ = kind_ == "good" ? rng_.Range(18, 30) : rng_.Range(6, 50);
+  }
+
+  // Between balls he answers what is on the screen: the pause menu's resume, a panel's continue, the
+  // replay's skip, the result's pages, and a tap where a panel asks for one. The monkey also taps anywhere
+  // and presses anything, but he too comes back from the pause menu rather than quit it.
+  void Panels(const std::vector<ui::ControlInfo>& shown) {
+    static const char* const kAnswers[] = {"resumeBtn", "ContinueBtn", "continueBtn",
+                                           "skipBtn",   "rightBtn",    "summaryDoneBtn"};
+    if (kind_ == "monkey" && !Showing(shown, "resumeBtn")) Monkey();
+    // A review offered: the novice takes it, the others let the decision stand.
+    const bool review = kind_ == "novice";
+    for (const char* name : {review ? "yesBtn" : "noBtn", review ? "yesButton" : "noButton"})
+      if (const ui::ControlInfo* c = Showing(shown, name); c && c->interactable) return Tap(c->screenRect.center());
+    for (const char* name : kAnswers)
+      if (const ui::ControlInfo* c = Showing(shown, name); c && c->interactable) return Tap(c->screenRect.center());
+    if (Showing(shown, "tapText")) Tap({640, 360});
+  }
+
+  static const ui::ControlInfo* Showing(const std::vector<ui::ControlInfo>& shown, std::string_view name) {
+    for (const ui::ControlInfo& c : shown)
+      if (c.name == name) return &c;
+    return nullptr;
+  }
+
  private:
   static constexpr int kAttacking[7] = {1, 2, 3, 4, 6, 7, 8};
 
   void Press(Key k) {
     input_.PushKeyDown(k);
     lifting_.push_back(k);
+  }
+
+  // A finger down now, lifted in the next tick.
+  void Tap(Vec2 at) {
+    if (lifted_) return;
+    input_.PushMouseMove(at);
+    input_.PushPointerDown(InputSystem::Source::touch, 0, at);
+    lifted_ = at;
   }
 
   // Anything at any time: keys of the game, pause and back, taps anywhere.
@@ -132,9 +187,7 @@ class Player {
       rng_.Range(0, 2) ? input_.PushKeyDown(k) : input_.PushKeyUp(k);
     }
     if (rng_.Range(0, 60) == 0) {
-      const Vec2 at{rng_.Range(0.0f, 1280.0f), rng_.Range(0.0f, 720.0f)};
-      input_.PushPointerDown(InputSystem::Source::touch, 0, at);
-      input_.PushPointerUp(InputSystem::Source::touch, 0, at);
+      Tap({rng_.Range(0.0f, 1280.0f), rng_.Range(0.0f, 720.0f)});
     }
   }
 
@@ -142,62 +195,68 @@ class Player {
   Rng& rng_;
   InputSystem& input_;
   std::vector<Key> lifting_;
+  std::optional<Vec2> lifted_;
   bool committed_ = false, loft_ = false;
-  int code_ = 1;
+  int code_ = 1, bowlWait_ = 0;
   float when_ = 0;
 };
 
-// The soak's tap on the rules link: every call goes on to the match rules in the scene, and each report is
-// counted. Without rules in the scene it stands in for them as far as a delivery needs: it starts the
-// bowling once the bowling side has set it.
+// The soak's tap on the engine's rules link: every call goes on to the match rules of the scene, and each
+// report is kept for its ball line.
 class ReportTap : public MatchRules {
  public:
-  ReportTap(MatchRules* rules, MatchController& mc) : rules_(rules), mc_(mc) {}
+  ReportTap(MatchRules& rules, const MatchController& mc, const GameMode& gm) : rules_(rules), mc_(mc), gm_(gm) {}
   int reports = 0;
   BallReport last;
-  bool standingIn() const { return rules_ == nullptr; }
+  bool parked = false;  // the last report was held back for an edge review, whose verdict follows
 
   void UpdateCurrentBall(const BallReport& report) override {
     ++reports;
     last = report;
-    if (rules_) rules_->UpdateCurrentBall(report);
+    parked = ParksForEdgeReview();
+    rules_.UpdateCurrentBall(report);
   }
-  void SendBowlingDatasToGame() override { rules_ ? rules_->SendBowlingDatasToGame() : mc_.StartBowling(); }
-  void ShowBowlingInterface(bool show) override { Pass(&MatchRules::ShowBowlingInterface, show); }
-  void SetCanPauseGame(bool can) override { Pass(&MatchRules::SetCanPauseGame, can); }
-  void EnableMovement(bool enable) override { Pass(&MatchRules::EnableMovement, enable); }
-  void UpdateStripText(std::string_view text) override { Pass(&MatchRules::UpdateStripText, text); }
-  void BowlerToBatsman() override { Pass(&MatchRules::BowlerToBatsman); }
-  void ShowFreeHitBg(bool show) override { Pass(&MatchRules::ShowFreeHitBg, show); }
-  void HideUIMenu(bool hide) override { Pass(&MatchRules::HideUIMenu, hide); }
-  void EnablePauseButton(bool enable) override { Pass(&MatchRules::EnablePauseButton, enable); }
-  void SetCanResumeGame(bool can) override { Pass(&MatchRules::SetCanResumeGame, can); }
-  void speedLocked() override { Pass(&MatchRules::speedLocked); }
-  void EnableRun(bool enable) override { Pass(&MatchRules::EnableRun, enable); }
-  void EnableShot(bool enable) override { Pass(&MatchRules::EnableShot, enable); }
-  void InitRun(bool run) override { Pass(&MatchRules::InitRun, run); }
-  void CancelRun() override { Pass(&MatchRules::CancelRun); }
-  void SetUserAction(int mode) override { Pass(&MatchRules::SetUserAction, mode); }
-  void PlayGameSound(std::string_view type) override { Pass(&MatchRules::PlayGameSound, type); }
-  void PlayComentary(std::string_view type, float delay) override { Pass(&MatchRules::PlayComentary, type, delay); }
-  void GetFinalBallAngle(float angle) override { Pass(&MatchRules::GetFinalBallAngle, angle); }
-  void ShowSixMeters(bool show, std::string_view text) override { Pass(&MatchRules::ShowSixMeters, show, text); }
-  bool IntroPlaying() const override { return rules_ && rules_->IntroPlaying(); }
-  void ShowDecisionBoard(int image) override { Pass(&MatchRules::ShowDecisionBoard, image); }
-  void InitAnimation(int banner) override { Pass(&MatchRules::InitAnimation, banner); }
-  void AnimationCompleted() override { Pass(&MatchRules::AnimationCompleted); }
-  void ReplayCompleted() override { Pass(&MatchRules::ReplayCompleted); }
-  void HideActionText() override { Pass(&MatchRules::HideActionText); }
-  void BlinkActionReplay() override { Pass(&MatchRules::BlinkActionReplay); }
-  void ShowScoreCard() override { Pass(&MatchRules::ShowScoreCard); }
+  void SendBowlingDatasToGame() override { rules_.SendBowlingDatasToGame(); }
+  void ShowBowlingInterface(bool show) override { rules_.ShowBowlingInterface(show); }
+  void SetCanPauseGame(bool can) override { rules_.SetCanPauseGame(can); }
+  void EnableMovement(bool enable) override { rules_.EnableMovement(enable); }
+  void UpdateStripText(std::string_view text) override { rules_.UpdateStripText(text); }
+  void BowlerToBatsman() override { rules_.BowlerToBatsman(); }
+  void ShowFreeHitBg(bool show) override { rules_.ShowFreeHitBg(show); }
+  void HideUIMenu(bool hide) override { rules_.HideUIMenu(hide); }
+  void EnablePauseButton(bool enable) override { rules_.EnablePauseButton(enable); }
+  void SetCanResumeGame(bool can) override { rules_.SetCanResumeGame(can); }
+  void speedLocked() override { rules_.speedLocked(); }
+  void EnableRun(bool enable) override { rules_.EnableRun(enable); }
+  void EnableShot(bool enable) override { rules_.EnableShot(enable); }
+  void InitRun(bool run) override { rules_.InitRun(run); }
+  void CancelRun() override { rules_.CancelRun(); }
+  void SetUserAction(int mode) override { rules_.SetUserAction(mode); }
+  void PlayGameSound(std::string_view type) override { rules_.PlayGameSound(type); }
+  void PlayComentary(std::string_view type, float delay) override { rules_.PlayComentary(type, delay); }
+  void GetFinalBallAngle(float angle) override { rules_.GetFinalBallAngle(angle); }
+  void ShowSixMeters(bool show, std::string_view text) override { rules_.ShowSixMeters(show, text); }
+  bool IntroPlaying() const override { return rules_.IntroPlaying(); }
+  void ShowDecisionBoard(int image) override { rules_.ShowDecisionBoard(image); }
+  void InitAnimation(int banner) override { rules_.InitAnimation(banner); }
+  void AnimationCompleted() override { rules_.AnimationCompleted(); }
+  void ReplayCompleted() override { rules_.ReplayCompleted(); }
+  void HideActionText() override { rules_.HideActionText(); }
+  void BlinkActionReplay() override { rules_.BlinkActionReplay(); }
+  void ShowScoreCard() override { rules_.ShowScoreCard(); }
+  void GameIsOnStumpingReplay() override { rules_.GameIsOnStumpingReplay(); }
+  void GameIsOnThirdUmpireRunoutReplay() override { rules_.GameIsOnThirdUmpireRunoutReplay(); }
 
  private:
-  template <class F, class... A>
-  void Pass(F f, A... a) {
-    if (rules_) (rules_->*f)(a...);
+  // As the rules decide it: an edge cut-scene that a side may review holds the report back.
+  bool ParksForEdgeReview() const {
+    return mc_.UltraEdgeCutscenePlaying && !mc_.overStepBall && !mc_.lineFreeHit && gm_.presentation &&
+           gm_.presentation->EdgeReviewOpen();
   }
-  MatchRules* rules_;
-  MatchController& mc_;
+
+  MatchRules& rules_;
+  const MatchController& mc_;
+  const GameMode& gm_;
 };
 
 Json ReportJson(const BallReport& r) {
@@ -207,92 +266,229 @@ Json ReportJson(const BallReport& r) {
           {"batsmanOut", r.batsmanOut}, {"isBoundary", r.isBoundary}};
 }
 
-// The delivery as it went, for its line.
+// The delivery as it went, for its line, and the sides it was played between.
 struct Ball {
-  int match = 0, innings = 0;
-  std::string battingBy, bowlerType, hand, shot, timing, contact = "none";
+  int match = 0, innings = 0, batting = 0, bowling = 0, ballOfInnings = 0;
+  std::string battingBy, bowlerType, hand, shot, timing, contact = "none", review = "none";
   double batGap = 0, seconds = 0;
   bool freeHit = false;
+  BallReport report;
 };
+
+// A side's and a player's figures, as the game records them and as the ball lines add up to.
+struct Figures {
+  int runs = 0, balls = 0, wickets = 0, extras = 0;
+  bool operator==(const Figures&) const = default;
+};
+
+using GC = GameController;
+
+// The state that the set-up road leaves for a quick match of `overs` overs, the user's side batting first
+// when `userBatsFirst`: the teams read from the game's fixtures, as the menu reads them.
+bool SetUpQuickMatch(int overs, bool userBatsFirst, std::string& error) {
+  const std::optional<std::string> fixtures = Resources::LoadText("PremierLeagueMatches/PremierLeagueMatches");
+  if (!fixtures || XMLReader::ParseWorldCupTeams(*fixtures) || GC::TeamList.size() < 2) {
+    error = "the game's teams cannot be read";
+    return false;
+  }
+  GC::PlayModeSelected = PlayMode::QuickPlay;
+  GC::myTeamIndex = 0;
+  GC::opponentTeamIndex = 1;
+  GC::meFirstBatting = userBatsFirst ? 1 : 0;
+  GC::BattingTeamIndex = userBatsFirst ? 0 : 1;
+  GC::BowlingTeamIndex = userBatsFirst ? 1 : 0;
+  GC::InitializeOvers();
+  GC::oversSelectedIndex = static_cast<int>(std::find(GC::Overs.begin(), GC::Overs.end(), overs) - GC::Overs.begin());
+  GC::GameStartsFromSave = false;
+  GC::SceneIsLoading = true;
+  GC::InningsCompleted = GC::gameCompleted = false;
+  GC::currentInnings = 0;
+  GC::GameIsOnFocus = true;
+  return true;
+}
 
 class Soak {
  public:
-  Soak(Application& app, const SoakOptions& o, std::ostream& out, std::ostream& err)
+  Soak(Application& app, const SoakOptions& o, DifficultyMode difficulty, std::ostream& out, std::ostream& err)
       : app_(app),
         o_(o),
+        difficulty_(difficulty),
         out_(out),
         err_(err),
         rng_(o.seed),
         player_(o.player, rng_, app.engine().Get<InputSystem>()) {}
 
   int Run() {
-    app_.StepTicks(1);
-    mc_ = MatchController::instance();
-    if (!mc_) return Fail("the stadium has no match engine");
-    tap_ = std::make_unique<ReportTap>(mc_->rules, *mc_);
-    mc_->rules = tap_.get();
-    if (auto* bowling = BowlingControls::instance()) bowling->rules = tap_.get();
     for (int m = 0; m < o_.matches; ++m)
-      for (int innings = 0; innings < 2; ++innings)
-        for (int b = 0; b < o_.overs * 6; ++b)
-          if (!PlayBall(m, innings, b)) return 1;
+      if (!PlayMatch(m)) return 1;
     return 0;
   }
 
  private:
-  // Without the rules the soak starts each ball as they would: the player bats the first innings against
-  // the computer's bowling; in the second the computer bats, and bowls the player's balls for him.
-  void StartBall(int innings, int number) {
-    const bool userBats = innings == 0;
-    GameController::myTeamIndex = userBats ? 0 : 2;
-    GameController::BattingTeamIndex = userBats ? 0 : 1;
-    GameController::BowlingTeamIndex = userBats ? 1 : 0;
-    GameController::BowlerType = (number / 6) % 4;
-    GameController::BowlerHand = (number / 12) % 3 ? "right" : "left";
-    GameController::StrikerHand = rng_.Range(0, 4) ? "right" : "left";
-    mc_->BowlNextBall(userBats ? "user" : "computer", "computer");
-    if (auto* bowling = BowlingControls::instance()) bowling->ActivateBowlingControls();
+  bool UserBatsFirst() {
+    if (o_.bat == "first") return true;
+    if (o_.bat == "second") return false;
+    return rng_.Range(0, 2) == 0;
   }
 
-  bool PlayBall(int match, int innings, int number) {
-    ++balls_;
-    const int serial = mc_->ballSerial(), reports = tap_->reports;
-    if (tap_->standingIn()) StartBall(innings, number);
-    player_.NewBall();
-    Ball ball;
-    ball.match = match, ball.innings = innings, ball.battingBy = mc_->battingBy;
-    ball.bowlerType = mc_->currentBowlerType, ball.hand = mc_->currentBatsmanHand;
-    ball.freeHit = mc_->freeHit;
-    const int start = ticks_;
-    int lastMove = ticks_;
+  // One match from the stadium's first scorecard to the menu after its result.
+  bool PlayMatch(int match) {
+    std::string error;
+    if (!SetUpQuickMatch(o_.overs, UserBatsFirst(), error)) return Fail(error);
+    if (!OpenStadium(match)) return false;
+    // The difficulty as the set-up road stores it; the rules have read it as the scene was built.
+    GC::difficultyMode = difficulty_;
+    ProtectedPrefs::SetString("exdiff", DifficultyName(difficulty_));
+    app_.StepTicks(1);
+    mc_ = MatchController::instance();
+    gm_ = GameMode::instance();
+    if (!mc_ || !gm_) return Fail("the stadium has no match");
+    tap_ = std::make_unique<ReportTap>(*mc_->rules, *mc_, *gm_);
+    mc_->rules = tap_.get();
+    match_ = match, lines_.clear(), ball_.reset();
+    matchStart_ = ticks_;
+    const auto wallStart = std::chrono::steady_clock::now();
     std::string state = States();
+    int lastMove = ticks_;
+    std::optional<Json> result;
+    // The engine and the rules go with the scene: once it is left, only the statics are read.
     for (;;) {
-      if (!Tick(ball)) return false;
+      if (!Tick()) return false;
+      if (Left()) break;
+      if (GC::gameCompleted && !result && !(result = MatchLine())) return false;
       if (const std::string now = States(); now != state) state = now, lastMove = ticks_;
-      if (Ended(serial, reports)) break;
       if (ticks_ - lastMove > kStallSeconds * kTicksPerSecond)
-        return Fail(Format("nothing moved on for {} s of play", kStallSeconds), ball);
+        return Fail(Format("nothing moved on for {} s of play", kStallSeconds));
     }
-    if (tap_->reports > reports + 1) return Fail("two reports for one ball", ball);
-    ball.seconds = double(ticks_ - start) / kTicksPerSecond;
-    ball.shot = mc_->shotPlayed;
-    if (!ball.shot.empty()) ball.timing = std::string(BandLabel(mc_->timing.band));
-    Print(ball, tap_->reports > reports);
+    if (!result) return Fail("the match was left without a result");
+    (*result)["gameSeconds"] = std::round(double(ticks_ - matchStart_) / kTicksPerSecond * 10) / 10;
+    (*result)["wallSeconds"] = std::round(Seconds(std::chrono::steady_clock::now() - wallStart) * 10) / 10;
+    out_ << result->dump() << "\n";
     return true;
   }
 
-  // One tick: the player looks and acts, the game moves on, and its positions are checked.
-  bool Tick(Ball& ball) {
+  // The first match starts the game on the stadium; the later ones load it again from the menu.
+  bool OpenStadium(int match) {
+    if (match > 0) return app_.engine().scenes().Load("Stadium") || Fail("no stadium scene");
+    Options game;
+    game.dataDir = o_.dataDir;
+    GameStart start = StartGame(app_, game, false, "Stadium");
+    return start.ok || Fail(start.error);
+  }
+
+  static double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+  // The match scene is gone once the result has led back to the menu.
+  bool Left() const {
+    const Scene* active = app_.engine().scenes().active();
+    return !active || active->name() != "Stadium";
+  }
+
+  // One tick: the player looks and acts, the game moves on, its positions are checked and its deliveries
+  // followed from their start to their one report.
+  bool Tick() {
     player_.Lift();
-    if (mc_->battingBy == "user" && mc_->ballReleased) player_.Bat(Look(*mc_));
+    Act();
     const std::string before = mc_->ballStatus;
+    const int started = gm_->deliveriesStarted, reports = tap_->reports;
     app_.StepTicks(1);
     ++ticks_;
-    if (before == "bowling" && mc_->ballStatus != "bowling") Contact(ball);
+    if (Left()) return true;
+    if (ball_ && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
+    if (!o_.picturesDir.empty() && !Picture()) return false;
+    const bool reported = tap_->reports > reports, began = gm_->deliveriesStarted != started;
+    // A report in the tick a delivery starts belongs to the new one when the last was already reported.
+    const bool startsFirst = began && reported && ball_ && ball_->reported;
+    if (startsFirst && !Started()) return false;
+    if (reported && !Reported()) return false;
+    if (began && !startsFirst && !Started()) return false;
+    return Finite();
+  }
+
+  // What the player does this tick: bat the ball in play, stop the bowling meters, or answer the screens;
+  // he looks at the screen's controls a few times a second, as a person would.
+  void Act() {
+    const bool live = ball_ && !ball_->reported;
+    if (live && mc_->ballReleased && mc_->battingBy == "user") player_.Bat(Look(*mc_));
+    if (ticks_ % 6 != 0) return;
+    const std::vector<ui::ControlInfo> shown = ui::UiSystem::Get().VisibleControls();
+    if (live && Player::Showing(shown, "yesButton")) lbwOffered_ = true;
+    if (live && mc_->battingBy != "user" && Player::Showing(shown, "SpeedArrow")) return player_.Bowl();
+    player_.Panels(shown);
+  }
+
+  bool Started() {
+    if (ball_ && !ball_->reported) return Fail("a delivery ended without a report");
+    ball_ = Live{};
+    lbwOffered_ = false;
+    Ball& b = ball_->ball;
+    b.match = match_, b.innings = GC::currentInnings;
+    b.batting = GC::BattingTeamIndex, b.bowling = GC::BowlingTeamIndex;
+    b.battingBy = mc_->battingBy, b.bowlerType = mc_->currentBowlerType, b.hand = mc_->currentBatsmanHand;
+    b.freeHit = mc_->freeHit;
+    b.ballOfInnings =
+        std::count_if(lines_.begin(), lines_.end(), [&](const Ball& l) { return l.innings == b.innings; });
+    ball_->start = ticks_;
+    player_.NewBall();
+    return true;
+  }
+
+  bool Reported() {
+    if (!ball_) return Fail("a report without a delivery");
+    // The rules hold a report back while an edge review is open; the review's verdict is the ball's report.
+    if (!ball_->reported && tap_->parked) {
+      ball_->ball.review = "edge";
+      return true;
+    }
+    if (ball_->reported) return Fail("two reports for one ball; the second: " + ReportJson(tap_->last).dump());
+    ball_->reported = true;
+    Ball& b = ball_->ball;
+    if (b.review == "none") b.review = ReviewOf();
+    b.report = tap_->last;
+    b.seconds = double(ticks_ - ball_->start) / kTicksPerSecond;
+    b.shot = mc_->shotPlayed;
+    if (!b.shot.empty()) b.timing = std::string(BandLabel(mc_->timing.band));
+    player_.Release();
+    Print(b);
+    lines_.push_back(b);
+    return true;
+  }
+
+  // With pictures: the first three balls of each innings as they pass the pitch's middle, and the first
+  // sight in each innings of every screen the player answers, named by the control he answers.
+  bool Picture() {
+    std::string moment;
+    const bool live = ball_ && !ball_->reported;
+    if (live && !ball_->pictured && ball_->ball.ballOfInnings < 3 && mc_->ballReleased && mc_->ball &&
+        mc_->ball.transform->position().z > 0) {
+      ball_->pictured = true;
+      moment = Format("ball{}", ball_->ball.ballOfInnings + 1);
+    } else if (ticks_ % 6 == 3) {
+      for (const ui::ControlInfo& c : ui::UiSystem::Get().VisibleControls())
+        if (c.interactable && pictured_.insert(Format("{}-{}-{}", match_, GC::currentInnings, c.name)).second &&
+            c.name.find("Btn") != std::string::npos && c.name != "pauseBtn")
+          moment = c.name;
+    }
+    if (moment.empty()) return true;
+    const std::string path =
+        Format("{}/m{}-i{}-{:04}-{}.png", o_.picturesDir, match_, GC::currentInnings, ticks_, moment);
+    std::filesystem::create_directories(o_.picturesDir);
+    return SavePng(app_.Screenshot(), path) || Fail("cannot write " + path);
+  }
+
+  // The third umpire's part in the ball just reported.
+  std::string ReviewOf() const {
+    if (GC::stumpingAttempted) return "stumping";
+    if (GC::runoutThirdUmpireAppeal) return "runOut";
+    if (lbwOffered_) return "lbw";
+    return "none";
+  }
+
+  bool Finite() {
     for (const MatchActor* a : {&mc_->ball, &mc_->batsman, &mc_->bowler, &mc_->wicketKeeper}) {
       const Vec3 p = *a ? a->transform->position() : Vec3(0);
       if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
-        return Fail(*a ? a->object->name() + " is at a position that is not a number" : "", ball);
+        return Fail(a->object->name() + " is at a position that is not a number");
     }
     return true;
   }
@@ -306,28 +502,57 @@ class Soak {
     if (ball.contact == "bat" && ball.battingBy == "user") player_.Run(true);
   }
 
-  // With a crew in the scene a ball ends in its report (and, while the soak stands in for the rules, a
-  // moment after it, in which a second report would show); without one, once it is decided at the
-  // striker's end and has come past him. Standing in, the soak then starts the next.
-  bool Ended(int serial, int reports) {
-    if (mc_->fielding && !tap_->standingIn()) return tap_->reports > reports && mc_->ballSerial() != serial;
-    if (mc_->fielding && tap_->reports == reports) return false;
-    const bool past = mc_->ball && mc_->ball.transform->position().z > 12;
-    const bool decided = mc_->ballStatus == "shotSuccess" || mc_->ballStatus == "onPads" || mc_->ballStatus == "bowled";
-    if (!mc_->fielding && !past && !decided) return false;
-    if (settle_ == 0) settle_ = ticks_;
-    if (ticks_ - settle_ < kTicksPerSecond) return false;
-    settle_ = 0;
-    player_.Release();
-    return true;
+  // The match line from the game's own records, once the ball lines are found to add up to them.
+  std::optional<Json> MatchLine() {
+    std::map<int, Figures> side, bat, bowl;  // by team, and by team * 100 + player
+    for (const Ball& line : lines_) {
+      const BallReport& r = line.report;
+      Figures& s = side[line.batting];
+      s.runs += r.runsScored + r.extraRun, s.extras += r.extraRun, s.balls += r.validBall, s.wickets += r.isWicket;
+      Figures& batsman = bat[line.batting * 100 + r.batsmanID];
+      batsman.runs += r.runsScored, batsman.balls += r.canCountBall;
+      Figures& bowler = bowl[line.bowling * 100 + r.bowlerID];
+      bowler.runs += r.runsScored + r.extraRun, bowler.balls += r.validBall;
+      bowler.wickets += r.isWicket && r.wicketType != static_cast<int>(WicketType::RunOut);
+    }
+    Json innings = Json::array();
+    for (int team : {GC::meFirstBatting ? GC::myTeamIndex : GC::opponentTeamIndex,
+                     GC::meFirstBatting ? GC::opponentTeamIndex : GC::myTeamIndex}) {
+      const TeamInfo& t = GC::TeamList.at(team);
+      const Figures recorded{t.currentMatchScores, t.currentMatchBalls, t.currentMatchWickets, t.currentMatchExtras};
+      if (side[team] != recorded)
+        return Fail(Format("{}'s total is not what its ball lines add up to", t.abbrevation)), std::nullopt;
+      Json batting = Json::array(), bowling = Json::array();
+      for (size_t p = 0; p < t.PlayerList.size(); ++p) {
+        const BatsmenInfo& b = t.PlayerList[p].BatsmanList;
+        const BowlerInfo& w = t.PlayerList[p].BowlerList;
+        Figures lineBowl = bowl[team * 100 + static_cast<int>(p)];
+        if (bat[team * 100 + static_cast<int>(p)] != Figures{b.RunsScored, b.BallsPlayed} ||
+            lineBowl != Figures{w.RunsGiven, w.BallsBowled, w.Wicket})
+          return Fail(Format("{} player {}'s figures are not what the ball lines add up to", t.abbrevation, p)),
+                 std::nullopt;
+        batting.push_back({{"runs", b.RunsScored}, {"balls", b.BallsPlayed}});
+        bowling.push_back({{"runs", w.RunsGiven}, {"balls", w.BallsBowled}, {"wickets", w.Wicket}});
+      }
+      innings.push_back({{"runs", t.currentMatchScores},
+                         {"wickets", t.currentMatchWickets},
+                         {"balls", t.currentMatchBalls},
+                         {"extras", t.currentMatchExtras},
+                         {"batting", batting},
+                         {"bowling", bowling}});
+    }
+    return Json{{"type", "match"},    {"match", match_},    {"overs", o_.overs},
+                {"gameSeconds", 0.0}, {"wallSeconds", 0.0}, {"innings", innings}};
   }
 
   std::string States() const {
-    return Format("action {} ball {} serial {} reports {}", static_cast<int>(mc_->action), mc_->ballStatus,
-                  mc_->ballSerial(), tap_->reports);
+    const std::string scene = app_.engine().scenes().active() ? app_.engine().scenes().active()->name() : "";
+    return Format("scene {} rules {} deliveries {} engine {} ball {} serial {} reports {} innings {}", scene,
+                  static_cast<int>(gm_->action), gm_->deliveriesStarted, static_cast<int>(mc_->action), mc_->ballStatus,
+                  mc_->ballSerial(), tap_->reports, GC::currentInnings);
   }
 
-  void Print(const Ball& b, bool reported) {
+  void Print(const Ball& b) {
     Json j = {{"type", "ball"},
               {"match", b.match},
               {"innings", b.innings},
@@ -339,33 +564,60 @@ class Soak {
               {"contact", b.contact},
               {"batGap", std::round(b.batGap * 1000) / 1000},
               {"freeHit", b.freeHit},
-              {"review", "none"},
+              {"review", b.review},
               {"replayDrift", 0.0},
               {"seconds", std::round(b.seconds * 10) / 10},
-              {"report", reported ? ReportJson(tap_->last) : Json()}};
+              {"report", ReportJson(b.report)}};
     out_ << j.dump() << "\n";
   }
 
-  bool Fail(const std::string& what, const Ball& ball) {
-    err_ << Format("soak: seed {}, match {}, innings {}, ball {}: {}\n  {}\n  wicket keeper {}, fielder10 {}\n",
-                   o_.seed, ball.match, ball.innings, balls_, what, States(), mc_->wicketKeeperStatus,
-                   mc_->fielder10Action);
-    if (auto* crew = dynamic_cast<MatchFieldingCrew*>(mc_->fielding)) err_ << "  " << crew->Describe() << "\n";
+  // Names the seed, the ball and the machines' states, and what the player could see and press.
+  bool Fail(const std::string& what) {
+    err_ << Format("soak: seed {}, match {}, ball {}: {}\n", o_.seed, match_, lines_.size() + 1, what);
+    if (mc_ && gm_ && tap_ && !Left()) {
+      err_ << "  " << States() << "\n  wicket keeper " << mc_->wicketKeeperStatus << ", fielder10 "
+           << mc_->fielder10Action << "\n";
+      if (auto* crew = dynamic_cast<MatchFieldingCrew*>(mc_->fielding)) err_ << "  " << crew->Describe() << "\n";
+      err_ << "  on screen: ";
+      for (const ui::ControlInfo& c : ui::UiSystem::Get().VisibleControls())
+        err_ << c.name << (c.interactable ? "* " : " ");
+      err_ << "\n";
+      for (const ui::ControlInfo& c : ui::UiSystem::Get().VisibleControls())
+        if (c.interactable) {
+          GameObject* hit = ui::UiSystem::Get().Raycast(c.screenRect.center());
+          err_ << "  " << c.name << " at " << c.screenRect.center().x << "," << c.screenRect.center().y
+               << " lies under "
+               << (hit ? hit->name() + " of " +
+                             (hit->transform().parent() ? hit->transform().parent()->gameObject().name()
+                                                        : std::string("-"))
+                       : "nothing")
+               << "\n";
+        }
+    }
     return false;
   }
-  int Fail(const std::string& what) {
-    err_ << "soak: seed " << o_.seed << ": " << what << "\n";
-    return 1;
-  }
+
+  // A delivery from its start: its line so far, and whether its report came.
+  struct Live {
+    Ball ball;
+    int start = 0;
+    bool reported = false, pictured = false;
+  };
 
   Application& app_;
   const SoakOptions& o_;
+  DifficultyMode difficulty_;
   std::ostream &out_, &err_;
   Rng rng_;
   Player player_;
   MatchController* mc_ = nullptr;
+  GameMode* gm_ = nullptr;
   std::unique_ptr<ReportTap> tap_;
-  int ticks_ = 0, settle_ = 0, balls_ = 0;
+  std::optional<Live> ball_;
+  std::vector<Ball> lines_;
+  int ticks_ = 0, match_ = 0, matchStart_ = 0;
+  bool lbwOffered_ = false;
+  std::set<std::string> pictured_;  // the screens pictured, by innings
 };
 
 }  // namespace
@@ -376,16 +628,12 @@ int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err) {
     err << "soak: --difficulty: easy, medium or hard\n";
     return 2;
   }
-  Application app(MakeHeadlessBackend(1280, 720), {.seed = options.seed, .clock = nullptr});
-  Options game;
-  game.dataDir = options.dataDir;
-  if (GameStart start = StartGame(app, game, false, "Stadium"); !start.ok) {
-    err << "soak: " << start.error << "\n";
-    return 1;
-  }
-  GameController::difficultyMode = *difficulty;
-  GameController::totalOvers = options.overs;
-  return Soak(app, options, out, err).Run();
+  std::unique_ptr<Application> app =
+      options.picturesDir.empty() ? std::make_unique<Application>(MakeHeadlessBackend(1280, 720),
+                                                                  EngineOptions{.seed = options.seed, .clock = nullptr})
+                                  : OpenPictureApp(1280, 720, err);
+  if (!app) return 1;
+  return Soak(*app, options, *difficulty, out, err).Run();
 }
 
 }  // namespace vc::playtest

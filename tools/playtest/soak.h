@@ -1,11 +1,13 @@
 #pragma once
 // `playtest soak`: whole matches in the real stadium, without drawing, played by a scripted player who acts
-// only through taps, swipes and keys and decides only on what the screen shows. One JSON line per delivery
-// and, once the match rules run the stadium, one per match.
+// only through taps, swipes and keys and decides only on what the screen shows: quick matches set up as the
+// menus leave them, from the first scorecard through the result's pages back to the menu. One JSON line per
+// delivery and one per match, the match's from the game's own records.
 //
 // Fails (non-zero, with the seed, the ball and the machines' states on the error stream) when a delivery
 // ends without a report or with two, when nothing moves on for 120 s of play, or when a position is not a
-// number.
+// number, when the match is left without a result, or when its ball lines do not add up to the sides' totals
+// and every player's figures.
 
 #include <cstdint>
 #include <iosfwd>
@@ -18,8 +20,10 @@ struct SoakOptions {
   int overs = 3;                      // 3, 5, 10 or 20
   std::string difficulty = "medium";  // easy, medium or hard
   std::string player = "good";        // good, novice, idle or monkey
+  std::string bat = "toss";           // the user's side bats first, second, or as the seed's toss falls
   uint64_t seed = 1;
-  std::string dataDir;  // a scratch save
+  std::string dataDir;      // a scratch save
+  std::string picturesDir;  // when set, drawn offscreen: the first balls of each innings and each screen
 };
 
 int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err);

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+#include "platform/store/prefs.h"
+#include "progression/premier_league.h"
+#include "state/game_controller.h"
+
 namespace vc::playtest {
 namespace {
 
@@ -28,6 +32,16 @@ const std::vector<Stop> kTour = {
     {"press adClose\nwait 0.3", "coin-reward"},
     {"press messageClose\npress ticketRewardBtn\nwait 0.6\npress adClose\nwait 0.3", "ticket-reward"},
     {"press messageClose\npress leagueUnlockBtn\nwait 0.6", "league-unlocked"},
+    {"press leagueBtn\nwait 0.5", "league-overs"},
+    {"press package1\npress NextButton\nwait 0.5", "league-team"},
+    {"press NextBtn\nwait 0.6", "league-fixtures"},
+    {"press pointsTableBtn\nwait 0.4", "points-table"},
+    {"key Escape\nwait 0.3\npress resetTournament\nwait 0.3", "reset-popup"},
+    {"press button2\nwait 0.2\npress leagueBack\nwait 0.4\npress storeBtn\nwait 0.5", "store-coins"},
+    {"press TicketsTabButton\nwait 0.4", "store-tickets"},
+    {"press buyPack3\nwait 0.4", "store-short-of-coins"},
+    {"press button2\npress buyPack0\nwait 0.4", "store-bought"},
+    {"press storeBackBtn\nwait 0.4", nullptr},
     {"press settingsBtn\nwait 0.3", "settings"},
     {"press musicSwitch\npress quality0\nwait 0.3", "settings-changed"},
     {"key Escape\nwait 0.3\npress settingsBtn\nwait 0.2\npress settingsBack\nwait 0.3", nullptr},
@@ -59,7 +73,54 @@ const std::vector<Stop> kAdvertTour = {
 };
 // clang-format on
 
+constexpr const char* kToLanding =
+    "wait 0.5\npress consentAccept\nwait 4\npress installOk\nwait 4\npress sevenDaysClaim\n";
+
+// clang-format off
+const std::vector<Stop> kShortfallTour = {
+    {"press leagueBtn\nwait 0.6", "league-fixtures-played"},
+    {"swipe 440 400 440 700\nwait 1", "league-results"},
+    {"press Playnow\nwait 0.4", "ticket-shortfall"},
+    {"press shortfallVideo\nwait 0.6", "shortfall-video"},
+    {"wait 3\npress adClose\nwait 0.4", "shortfall-video-paid"},
+};
+const std::vector<Stop> kPlayOffTour = {
+    {"wait 0.6", "tournament-over"},
+    {"press failedClose\nwait 0.3\npress leagueBtn\nwait 0.6", "play-offs"},
+};
+// clang-format on
+
+std::string Script(const std::vector<Stop>& stops, const std::string& dir, const std::string& prefix) {
+  std::string script;
+  int n = 0;
+  for (const Stop& s : stops)
+    script += fmt::format("{}\nshot {}/{}{}-{}.png\n", s.actions, dir, prefix, ++n, s.picture);
+  return script;
+}
+
+// Two matches into a season (a win and a tie), with two tickets and coins enough for the first pack.
+void StageShortOfTickets() {
+  PlainPrefs::SetFloat("isluagueUnlock", 1);
+  ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+  ProtectedPrefs::SetString("PremierLeague", "0|0|2|0$-1$|You WON by 12 runs.&Match Tied&");
+  ProtectedPrefs::SetInt(GameController::TicketsKey, 2);
+  ProtectedPrefs::SetInt(GameController::CoinsKey, 1000);
+}
+
+// The play-offs under way, the player's team in the eliminator, and another tournament just lost.
+void StagePlayOffs() {
+  PlainPrefs::SetFloat("isluagueUnlock", 1);
+  ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+  ProtectedPrefs::SetString("PremierLeaguePlayOff", "1&3&1&0-1|2-3#1-#0-");
+  TournamentFailedPopUp::showMe = true;
+}
+
 }  // namespace
+
+std::vector<StagedTour> StagedTours(const std::string& dir) {
+  return {{std::string(kToLanding) + Script(kShortfallTour, dir, "s"), StageShortOfTickets},
+          {std::string(kToLanding) + Script(kPlayOffTour, dir, "p"), StagePlayOffs}};
+}
 
 const char* const kAllAdvertsFilled = R"({"ads": {"latencySeconds": 0, "fill": {
   "house-interstitial": "fill", "house-static-interstitial": "fill", "house-rewarded": "fill",
@@ -68,12 +129,7 @@ const char* const kAllAdvertsFilled = R"({"ads": {"latencySeconds": 0, "fill": {
   "house-banner-leader": "fill", "house-banner-adaptive": "fill", "house-fallback-interstitial": "fill",
   "house-fallback-rewarded": "fill", "house-fallback-banner": "fill"}}})";
 
-std::string AdvertTourScript(const std::string& dir) {
-  std::string script;
-  int n = 0;
-  for (const Stop& s : kAdvertTour) script += fmt::format("{}\nshot {}/a{}-{}.png\n", s.actions, dir, ++n, s.picture);
-  return script;
-}
+std::string AdvertTourScript(const std::string& dir) { return Script(kAdvertTour, dir, "a"); }
 
 std::string TourScript(const std::string& dir, int width, int height) {
   std::string script;

@@ -2,7 +2,9 @@
 // `playtest tour`: plays a new player's way through every screen and popup of the front end that can be
 // opened, by taps on controls, keys and waits, with a picture of each.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace vc::playtest {
 
@@ -13,5 +15,13 @@ std::string TourScript(const std::string& dir, int width, int height);
 // DIR/a<n>-<format>.png.
 extern const char* const kAllAdvertsFilled;
 std::string AdvertTourScript(const std::string& dir);
+
+// The screens that only a season under way reaches, each on a new save staged for it before the game starts:
+// DIR/<letter><n>-<screen>.png.
+struct StagedTour {
+  std::string script;
+  std::function<void()> stage;
+};
+std::vector<StagedTour> StagedTours(const std::string& dir);
 
 }  // namespace vc::playtest

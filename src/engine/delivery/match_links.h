@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "platform/core/math.h"
+
 namespace vc {
 
 struct BallReport;
@@ -90,6 +92,9 @@ class MatchRules {
   // go on as the bowling scorecard's continue does.
   virtual void BlinkActionReplay() = 0;
   virtual void ShowScoreCard() = 0;
+  // The screens of a third umpire's replay of a stumping or a run-out: its caption and skip button.
+  virtual void GameIsOnStumpingReplay() = 0;
+  virtual void GameIsOnThirdUmpireRunoutReplay() = 0;
 };
 
 // The cameras that the delivery drives, the replay camera and the edge review.
@@ -110,6 +115,9 @@ class MatchCameras {
   // The batted ball's direction and carry, for the follow and side cameras.
   virtual void SetBallAngle(float angle) = 0;
   virtual void SetBallFirstBounce(float carry) = 0;
+  // Each frame while a fielder waits for the hit ball or picks it up: the side rig on the ball's side
+  // (the right one for a `ballAngle` strictly between 90 and 270) puts its boundary camera by him.
+  virtual void SetSideCameraPosition(Vec3 fielder, float ballAngle) = 0;
   // The edge review: whether this ball may take an edge, and the on-field decision on one; true when a
   // side may review it, and the edge cut-scene is then prepared.
   virtual bool CanProduceEdge() = 0;
@@ -122,6 +130,10 @@ class MatchCameras {
   virtual void ReplayFollowBall(bool script) = 0;
   // Back to the start of a ball: follow and side cameras reset, preview and umpire cameras off.
   virtual void ResetForBall() = 0;
+  // A replay of this ball: it bowls the ball again with `replayMode` set; its end, or its skip, which hands
+  // a third umpire's ball back to the umpiring code in flight.
+  virtual void ShowReplay() = 0;
+  virtual void HideReplay() = 0;
 };
 
 }  // namespace vc

@@ -68,6 +68,7 @@ void BowlerFielder::ResetForBall() {
 void BowlerFielder::ActivateBowler() {
   MatchController& mc = crew_.mc;
   if (mc.action == MatchAction::BatsmanWaiting || !mc.fielder10 || !mc.ball) return;
+  if (crew_.ReplaySkipped(Referral::runOut)) return RunOutReplaySkipped();
   HandOver();
   if (!mc.canActivateBowler) return;
   if (running_) MoveToStumps(Time::deltaTime());
@@ -202,7 +203,7 @@ void BowlerFielder::TakeTheReturn() {
     case BowlerFielderAction::collectTheThrowAndStump: return OnCollect(true);
     case BowlerFielderAction::end: return After(1 + T, &BowlerFielder::OnEnd);
     case BowlerFielderAction::runOutAppeal: return OnRunOutAppeal();
-    case BowlerFielderAction::waitForThirdUmpireSignal: return After(4, &BowlerFielder::ShowRunOutPending);
+    case BowlerFielderAction::waitForThirdUmpireSignal: return After(4, &BowlerFielder::StartRunOutReplay);
     case BowlerFielderAction::waitFor3rdUmpireResultForRunout:
       return After(crew_.veryTightRunoutCall ? 4 : 2, &BowlerFielder::ShowRunOutDecision);
     case BowlerFielderAction::Show3rdUmpireResultForRunout: return After(1, &BowlerFielder::PostThirdUmpireResult);
@@ -235,7 +236,32 @@ void BowlerFielder::WaitForBall() {
   Set(BowlerFielderAction::finish);
 }
 
-// No replay of the run-out is shown: the big screen goes straight to the pending decision.
+// The third umpire looks at the replay; without one the big screen goes straight to the pending decision.
+void BowlerFielder::StartRunOutReplay() {
+  Set(BowlerFielderAction::finish);
+  GameController::stumpingAttempted = false;
+  const int runs = crew_.mc.currentBallNoOfRuns;
+  const BallReport report = crew_.isRunOut ? RunOut(RunOutEnd::bowler, runs, crew_.batsmanOutIndex, false) : Runs(runs);
+  if (!crew_.ReferToThirdUmpire(Referral::runOut, crew_.isRunOut, report, true)) ShowRunOutPending();
+}
+
+// The skip hands the ball back in flight: the big screen goes on from what it has shown, with the
+// referred verdict.
+void BowlerFielder::RunOutReplaySkipped() {
+  MatchController& mc = crew_.mc;
+  if (!mc.canActivateBowler) {  // skipped before the replayed hand-over: he takes over now
+    mc.ShowFielder10(true, false);
+    mc.ShowBowler(false);
+  }
+  crew_.isRunOut = crew_.thirdUmpire.out;
+  switch (crew_.thirdUmpire.board) {
+    case DecisionBoardImage::pending: Wait(); return Set(BowlerFielderAction::waitFor3rdUmpireResultForRunout);
+    case DecisionBoardImage::out:
+    case DecisionBoardImage::notOut: Wait(); return Set(BowlerFielderAction::Show3rdUmpireResultForRunout);
+    default: return ShowRunOutPending();
+  }
+}
+
 void BowlerFielder::ShowRunOutPending() {
   crew_.ShowDecisionBoard(DecisionBoardImage::pending);
   Wait();
@@ -250,6 +276,7 @@ void BowlerFielder::ShowRunOutDecision() {
 
 void BowlerFielder::PostThirdUmpireResult() {
   Set(BowlerFielderAction::finish);
+  if (crew_.thirdUmpire.kind == Referral::runOut) return crew_.PostReferral();
   crew_.isRunOut ? PostRunOut(false) : PostRuns();
 }
 
@@ -309,7 +336,8 @@ void BowlerFielder::OnCollect(bool stump) {
   const Vec3 at = mc.fielder10.transform->position();
   mc.fielder10.transform->LookAt({crew_.markers.stump2Spot.x, at.y, crew_.markers.stump2Spot.z});
   if (!crew_.Since(tookAt_, 9 * kFrame)) return;
-  crew_.isRunOut = crew_.isBatsmanRunOut();
+  const bool replayOfReferral = !crew_.Live() && crew_.thirdUmpire.kind == Referral::runOut;
+  crew_.isRunOut = replayOfReferral ? crew_.thirdUmpire.out : crew_.isBatsmanRunOut();
   crew_.tightRunoutCall = !mc.lineFreeHit && !mc.overStepBall && crew_.IsTightRunoutCall();
   Wait();
   Set(BowlerFielderAction::runOutAppeal);
@@ -344,6 +372,7 @@ void BowlerFielder::OnRunOutAppeal() {
   }
   if (!Waited(1 + crew_.T())) return;
   Wait();
+  if (!crew_.Live() && crew_.thirdUmpire.kind == Referral::runOut) return ShowRunOutPending();
   if (mc.cameras) mc.cameras->ZoomCameraToUmpire();
   if (crew_.isRunOut) crew_.batsmanOutIndex = crew_.runOutScenario("b");
   if (crew_.tightRunoutCall && !mc.overStepBall && GameController::isLineFreeHitBallCompleted &&

@@ -62,6 +62,8 @@ class BowlerFielder {
   void MoveToStumps(float dt);
   void TakeTheReturn();
   void WaitForBall();
+  void StartRunOutReplay();
+  void RunOutReplaySkipped();
   void ShowRunOutPending();
   void ShowRunOutDecision();
   void PostThirdUmpireResult();

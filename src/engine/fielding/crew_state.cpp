@@ -79,6 +79,8 @@ void CrewState::ResetForBall() {
   if (Live()) {
     GameController::stumpingAttempted = false;
     GameController::runoutThirdUmpireAppeal = false;
+    thirdUmpire = {};
+    referralPosted = false;
   }
 }
 
@@ -105,9 +107,37 @@ bool CrewState::Live() const { return !mc.replayMode; }
 
 bool CrewState::UserFields() const { return GameController::BowlingTeamIndex == GameController::myTeamIndex; }
 
-void CrewState::Post(const BallReport& report) const { PostBallReport(mc.rules, report, mc.overStepBall); }
+void CrewState::Post(const BallReport& report) {
+  if (referralPosted) return;
+  if (thirdUmpire.kind != Referral::none && !Live()) return PostReferral();
+  PostBallReport(mc.rules, report, mc.overStepBall);
+}
 
-void CrewState::PostDeferred(DeferredNoBallOutcome outcome) const {
+bool CrewState::ReferToThirdUmpire(Referral kind, bool out, const BallReport& report, bool replay) {
+  thirdUmpire = {kind, out, report, !(replay && mc.cameras)};
+  if (thirdUmpire.handedBack) return false;
+  if (mc.rules)
+    kind == Referral::stumping ? mc.rules->GameIsOnStumpingReplay() : mc.rules->GameIsOnThirdUmpireRunoutReplay();
+  mc.cameras->ShowReplay();
+  return true;
+}
+
+bool CrewState::ReplaySkipped(Referral kind) {
+  if (thirdUmpire.kind != kind || thirdUmpire.handedBack || !Live()) return false;
+  thirdUmpire.handedBack = true;
+  return true;
+}
+
+void CrewState::PostReferral() {
+  const BallReport report = thirdUmpire.report;
+  thirdUmpire = {};
+  referralPosted = true;
+  if (!Live() && mc.cameras) mc.cameras->HideReplay();
+  PostBallReport(mc.rules, report, mc.overStepBall);
+  ClearFreeHitMark();
+}
+
+void CrewState::PostDeferred(DeferredNoBallOutcome outcome) {
   BallReport report = NoBall(0, false);
   switch (outcome) {
     case DeferredNoBallOutcome::cleanbowled: report.batsmanOut = GameController::StrikerIndex; break;
@@ -170,7 +200,9 @@ void CrewState::showMainUmpireForNoBallAction() {
   }
 }
 
-void CrewState::ShowDecisionBoard(DecisionBoardImage image) const {
+void CrewState::ShowDecisionBoard(DecisionBoardImage image) {
+  if (image == DecisionBoardImage::pending) Time::SetTimeScale(1);  // the replay's slow motion is over
+  if (thirdUmpire.kind != Referral::none) thirdUmpire.board = image;
   if (!mc.rules) return;
   mc.rules->ShowDecisionBoard(static_cast<int>(image));
   if (image == DecisionBoardImage::out) mc.rules->PlayGameSound("Cheer");

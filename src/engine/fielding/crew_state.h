@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/fielding/ball_report.h"
 #include "platform/core/math.h"
 
 namespace vc {
@@ -20,8 +21,6 @@ namespace vc {
 class MatchController;
 class RendererComponent;
 class Transform;
-struct BallReport;
-enum class DecisionBoardImage;
 
 // An enum class whose values spell `names`: the text of a value and the value of a text.
 template <class E, size_t N>
@@ -55,6 +54,18 @@ enum class DeferredNoBallOutcome {
   bowlerrunoutappealsandnotout,
   keeperrunoutappealsandnotout,
   wideboundary,
+};
+
+// A decision referred to the third umpire. The verdict and the report are fixed when it is referred; the
+// replay that re-runs the ball, or its skip, then only shows them.
+enum class Referral { none, stumping, runOut };
+struct ThirdUmpireCall {
+  Referral kind = Referral::none;
+  bool out = false;
+  BallReport report;
+  bool handedBack = false;  // the decision board follows live: no replay, or the replay was skipped
+  // What the big screen has shown of it: a skip goes on from there rather than showing it again.
+  DecisionBoardImage board = DecisionBoardImage::standard;
 };
 
 // Where the crew runs to and takes the ball; the defaults are those of a right-hander's stadium.
@@ -97,6 +108,10 @@ class CrewState {
   StumpApproach bowlerApproach = StumpApproach::straight;
   float strikerRunSign = 0;  // the direction the striker's figure runs in, while it runs; set by the runners
   bool batGrounded = false;  // he is stretching his bat to the crease
+  // Kept through the replay of the ball; cleared when it is posted and before each live ball.
+  ThirdUmpireCall thirdUmpire;
+  // The referred decision is posted: a skipped replay leaves the field in play, and nothing else posts.
+  bool referralPosted = false;
 
   void ResetForBall();
   // Where the keeper takes throws for the shot's approach, and the bowler at his stumps.
@@ -108,10 +123,19 @@ class CrewState {
   bool Live() const;  // outside a replay
   bool UserFields() const;
 
-  // The ball's one report to the rules; a front-foot no-ball's extras go to the no-ball counter.
-  void Post(const BallReport& report) const;
+  // The ball's one report to the rules; a front-foot no-ball's extras go to the no-ball counter. In the
+  // replay of a referred ball the referral's own report is posted instead, and the replay ends.
+  void Post(const BallReport& report);
+  // Refers the decision: with `replay` its replay starts (the third umpire's screens, then the ball
+  // bowled again); false when none can show, and the caller goes straight to the decision board.
+  bool ReferToThirdUmpire(Referral kind, bool out, const BallReport& report, bool replay);
+  // True once, on the first live frame after the referral's replay was skipped: the decision board
+  // follows live.
+  bool ReplaySkipped(Referral kind);
+  // The referred decision's end: the replay, if one shows, ends, and the referral's report is posted.
+  void PostReferral();
   // The report a front-foot no-ball's replay would post, posted now: no replay of it is shown.
-  void PostDeferred(DeferredNoBallOutcome outcome) const;
+  void PostDeferred(DeferredNoBallOutcome outcome);
   // A free hit has had its result: the next ball is an ordinary one, and may be caught.
   void CloseFreeHit();
   // The free-hit mark of the user's no-ball has been used by a result.
@@ -125,7 +149,7 @@ class CrewState {
   // The umpire's close-up for a signal; the batting controls are hidden until the next ball.
   void showMainUmpireForNoBallAction();
   // The big screen shows a third umpire's picture; a decision comes with the crowd's cheer or groan.
-  void ShowDecisionBoard(DecisionBoardImage image) const;
+  void ShowDecisionBoard(DecisionBoardImage image);
   // The run and cancel buttons: both gone, or one of them offered to the user's batsmen.
   void disableRunCancelBtn();
   void showRunInterface(bool showRun);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/delivery/match_controller.h"
+#include "engine/delivery/match_links.h"
 #include "platform/anim/animation.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -178,8 +179,15 @@ void Fielders::StopChasing(ActiveFielder& f, float dt) {
     a.CrossFade("HalvernLite_FielderIdle05", 0.1f);
 }
 
+// The side camera on the ball's side keeps the fielder who is about to take it in its boundary view.
+void Fielders::AimSideCamera(const ActiveFielder& f) const {
+  MatchController& mc = crew_.mc;
+  if (mc.cameras) mc.cameras->SetSideCameraPosition(selection_.At(f), mc.flight.ballAngle);
+}
+
 void Fielders::WaitToPick(ActiveFielder& f) {
   MatchController& mc = crew_.mc;
+  AimSideCamera(f);
   if (crew_.stopTheFielders) {
     f.action = FielderAction::stopChasing;
     return;
@@ -202,6 +210,7 @@ void Fielders::WaitToPick(ActiveFielder& f) {
 
 // Only a ball within his reach is his; one that passes him, over him or beyond the rope runs on.
 void Fielders::PickupAttempt(ActiveFielder& f) {
+  AimSideCamera(f);
   selection_.stopOtherFielders(f.number);
   if (WithinReach(f) && BallLoose()) return PickUp(f);
   const Vec3 at = selection_.At(f), ball = crew_.BallAt(), origin = selection_.Origin();

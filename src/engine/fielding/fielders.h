@@ -32,6 +32,7 @@ class Fielders {
   void RunToThePoint(ActiveFielder& f, float dt, float before);
   void DiveToField(ActiveFielder& f, float dt);
   void StopChasing(ActiveFielder& f, float dt);
+  void AimSideCamera(const ActiveFielder& f) const;
   void WaitToPick(ActiveFielder& f);
   void PickupAttempt(ActiveFielder& f);
   void PickUp(ActiveFielder& f);

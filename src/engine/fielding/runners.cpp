@@ -37,6 +37,26 @@ void Runners::ResetForBall() {
   striker_ = nonStriker_ = {};
   direction_ = 1;
   aiCancelRun_ = umpireStepped_ = false;
+  if (crew_.Live()) calls_ = {};
+  calls_.nextRun = calls_.nextCancel = 0;
+}
+
+float Runners::SinceTheShot() const { return crew_.Now() - crew_.mc.shotExecutionTime; }
+
+// A replay calls and cancels the runs at the times the live ball did, counted from the shot.
+void Runners::ReplayCalls() {
+  MatchController& mc = crew_.mc;
+  const RunnerStatus ns = nonStrikerStatus();
+  const float t = SinceTheShot();
+  const bool waiting = ns == RunnerStatus::backToCrease || ns == RunnerStatus::comeToHalt;
+  if (waiting && calls_.nextRun < calls_.runs.size() && t >= calls_.runs[calls_.nextRun]) {
+    ++calls_.nextRun;
+    mc.takeRun = true;
+  }
+  if (ns == RunnerStatus::run && calls_.nextCancel < calls_.cancels.size() && t >= calls_.cancels[calls_.nextCancel]) {
+    ++calls_.nextCancel;
+    cancelRunningBetweenWicket();
+  }
 }
 
 void Runners::RunnerActions() {
@@ -51,6 +71,7 @@ void Runners::RunnerActions() {
     mc.runner.Play("BackToCreaseNew");
   }
   Buttons();
+  if (!crew_.Live()) ReplayCalls();
   const RunnerStatus now = nonStrikerStatus();
   if (mc.canTakeRun && mc.takeRun && (now == RunnerStatus::backToCrease || now == RunnerStatus::comeToHalt)) StartRun();
   const float dt = Time::deltaTime();
@@ -79,6 +100,7 @@ void Runners::Buttons() {
 
 void Runners::StartRun() {
   MatchController& mc = crew_.mc;
+  if (crew_.Live()) calls_.runs.push_back(SinceTheShot());
   Set(RunnerStatus::run);
   strikerStatus_ = RunnerStatus::run;
   crew_.runOut = true;
@@ -226,6 +248,7 @@ void Runners::cancelRunningBetweenWicket() {
   if (!striker_.figure || !nonStriker_.figure || nonStrikerStatus() != RunnerStatus::run || direction_ == -1 ||
       !InStartingHalf() || mc.ballOnboundaryLine)
     return;
+  if (crew_.Live()) calls_.cancels.push_back(SinceTheShot());
   mc.CancelRun = true;
   crew_.disableRunCancelBtn();
   TurnTo(striker_.figure, 0);
@@ -237,7 +260,7 @@ void Runners::cancelRunningBetweenWicket() {
 
 void Runners::LookForRunByComputerBatsman() {
   MatchController& mc = crew_.mc;
-  if (mc.battingBy != "computer" || !mc.canTakeRun) return;
+  if (mc.battingBy != "computer" || !mc.canTakeRun || !crew_.Live()) return;  // a replay repeats their calls
   const float reach = Mode() == kTestMatch ? 50.0f : 45.0f;
   if (crew_.ballPickedByFielder && mc.throwToGO && CrewState::Flat(crew_.BallAt(), mc.throwToGO->position()) < reach) {
     aiCancelRun_ = true;

@@ -4,6 +4,8 @@
 // its line. The computer's batsmen call their own runs. The non-striker's state is the engine's
 // `nonStrikerStatus`; the run-out tests the keeper and the bowler use are the crew's.
 
+#include <vector>
+
 #include "engine/fielding/crew_state.h"
 
 namespace vc {
@@ -41,6 +43,8 @@ class Runners {
   void RunCompleted();
   bool InStartingHalf() const;
   bool Chasing() const;
+  float SinceTheShot() const;
+  void ReplayCalls();
   void StepUmpireAside();
 
   CrewState& crew_;
@@ -48,6 +52,11 @@ class Runners {
   Runner striker_, nonStriker_;
   int direction_ = 1;  // -1 after a cancel: they go back to the ends they left
   bool aiCancelRun_ = false, umpireStepped_ = false;
+  // The live ball's run calls and cancels, in seconds from the shot, kept for its replay.
+  struct Calls {
+    std::vector<float> runs, cancels;
+    size_t nextRun = 0, nextCancel = 0;
+  } calls_;
 };
 
 }  // namespace vc

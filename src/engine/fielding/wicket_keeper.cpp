@@ -167,6 +167,7 @@ void WicketKeeper::ChooseTake() {
 
 void WicketKeeper::PreBattingActions() {
   MatchController& mc = crew_.mc;
+  if (crew_.ReplaySkipped(Referral::stumping)) return StumpingReplaySkipped();
   if (!active_ || !mc.ball || !mc.wicketKeeper) return;
   Shuffle();
   if (!takeChosen_) ChooseTake();
@@ -186,7 +187,9 @@ void WicketKeeper::PreBattingActions() {
     case KeeperStatus::stumpingAttempt: return OnStumpingAttempt();
     case KeeperStatus::stumpingAppeal: return OnStumpingAppeal();
     case KeeperStatus::showWideSignalBeforeStumpingResult: return After(2, &WicketKeeper::ResumeStumpingAppeal);
-    case KeeperStatus::waitForStumpingResult: return After(4, &WicketKeeper::ShowDecisionBoard);
+    case KeeperStatus::waitForStumpingResult:
+      return crew_.Live() ? After(4, &WicketKeeper::StartStumpingReplay)
+                          : After(0.1f, &WicketKeeper::ShowDecisionBoard);
     case KeeperStatus::waitFor3rdUmpireResult: return After(3, &WicketKeeper::OnThirdUmpireResult);
     case KeeperStatus::Show3rdUmpireResult: return After(2, &WicketKeeper::OnShowStumpingResult);
     default: return;
@@ -315,7 +318,9 @@ void WicketKeeper::OnStumpingAttempt() {
   mc.wicketKeeper.transform->LookAt({crew_.markers.stump1Spot.x, 0, crew_.markers.stump1Spot.z});
   if (!crew_.Since(tookAt_, 8 * kFrame)) return;
   const std::string& shot = mc.batsmanAnimation;
-  if (shot == "bt6CoverDrive" || shot == "bt6LegGlance") {
+  if (!crew_.Live()) {
+    isStumped_ = crew_.thirdUmpire.out;  // the replay shows the decision the live ball referred
+  } else if (shot == "bt6CoverDrive" || shot == "bt6LegGlance") {
     isStumped_ = IsStumpOut(shot, ClipFrames(mc.batsman, shot));
   } else {
     const bool batGrounded = ClipFrames(mc.batsman, "ReturnToCrease2") >= 9 && std::fabs(crew_.BatTipZ()) >= 8.7f;
@@ -345,7 +350,7 @@ bool WicketKeeper::FootBehindTheCrease() const {
 
 void WicketKeeper::OnStumpingAppeal() {
   MatchController& mc = crew_.mc;
-  if (mc.wideBall && !wideSignalShown_ && Waited(1)) {
+  if (mc.wideBall && !wideSignalShown_ && crew_.Live() && Waited(1)) {
     wideSignalShown_ = true;
     Wait();
     Set(KeeperStatus::showWideSignalBeforeStumpingResult);
@@ -355,6 +360,7 @@ void WicketKeeper::OnStumpingAppeal() {
   }
   if (!Waited(1.5f)) return;
   Wait();
+  if (!crew_.Live()) return Set(KeeperStatus::waitForStumpingResult);
   if (mc.rules) mc.rules->PlayGameSound("Cheer");
   const bool referred =
       isStumped_ || (Random::Range(1, 100) >= 90 && ModeNumber(GameController::PlayModeSelected) != kMultiplayer);
@@ -368,11 +374,36 @@ void WicketKeeper::ReferStumping() {
   mc.sideUmpire.CrossFade("3rd Umpire_New");
   if (mc.rules) mc.rules->SetCanPauseGame(false);
   GameController::stumpingAttempted = true;
-  if (ModeNumber(GameController::PlayModeSelected) == kMultiplayer) return ShowDecisionBoard();
-  Set(KeeperStatus::waitForStumpingResult);
+  if (ModeNumber(GameController::PlayModeSelected) != kMultiplayer) return Set(KeeperStatus::waitForStumpingResult);
+  crew_.ReferToThirdUmpire(Referral::stumping, isStumped_, StumpingReport(), false);
+  ShowDecisionBoard();
 }
 
-// No replay of the stumping is shown: the big screen goes straight to the pending decision.
+BallReport WicketKeeper::StumpingReport() const {
+  const bool wide = crew_.mc.wideBall;
+  if (isStumped_) return Dismissal(WicketType::Stumped, 0, wide);
+  return wide ? Wide() : DotBall();
+}
+
+// The third umpire looks at the replay; without one the big screen goes straight to the pending decision.
+void WicketKeeper::StartStumpingReplay() {
+  Set(KeeperStatus::loopEnd);
+  if (!crew_.ReferToThirdUmpire(Referral::stumping, isStumped_, StumpingReport(), true)) ShowDecisionBoard();
+}
+
+// The skip hands the ball back in flight: the big screen goes on from what it has shown, with the
+// referred verdict.
+void WicketKeeper::StumpingReplaySkipped() {
+  active_ = takeChosen_ = true;
+  isStumped_ = crew_.thirdUmpire.out;
+  switch (crew_.thirdUmpire.board) {
+    case DecisionBoardImage::pending: Wait(); return Set(KeeperStatus::waitFor3rdUmpireResult);
+    case DecisionBoardImage::out:
+    case DecisionBoardImage::notOut: Wait(); return Set(KeeperStatus::Show3rdUmpireResult);
+    default: return ShowDecisionBoard();
+  }
+}
+
 void WicketKeeper::ShowDecisionBoard() {
   crew_.ShowDecisionBoard(DecisionBoardImage::pending);
   Wait();
@@ -386,12 +417,10 @@ void WicketKeeper::OnThirdUmpireResult() {
 }
 
 void WicketKeeper::OnShowStumpingResult() {
-  MatchController& mc = crew_.mc;
   Set(KeeperStatus::loopEnd);
-  if (isStumped_) return crew_.Post(Dismissal(WicketType::Stumped, 0, mc.wideBall));
-  if (mc.wideBall) return crew_.Post(Wide());
-  crew_.Post(DotBall());
-  crew_.ClearFreeHitMark();
+  if (crew_.thirdUmpire.kind == Referral::stumping) return crew_.PostReferral();
+  crew_.Post(StumpingReport());
+  if (!isStumped_ && !crew_.mc.wideBall) crew_.ClearFreeHitMark();
 }
 
 void WicketKeeper::SignalWide() {

@@ -106,6 +106,9 @@ class WicketKeeper {
   bool FootBehindTheCrease() const;
   void OnStumpingAppeal();
   void ReferStumping();
+  BallReport StumpingReport() const;
+  void StartStumpingReplay();
+  void StumpingReplaySkipped();
   void ShowDecisionBoard();
   void OnThirdUmpireResult();
   void OnShowStumpingResult();

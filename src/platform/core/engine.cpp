@@ -64,17 +64,31 @@ void Engine::Deactivate(Component& c) {
 
 template <class F>
 void Engine::ForEachLive(F&& f) {
-  // A snapshot: components added during the pass wait for the next tick.
-  std::vector<Ref<Component>> list;
-  for (Scene* s : scenes_.loaded()) {
-    if (!s->activated()) continue;
-    for (GameObject* o : s->objects())
-      for (auto& c : o->components()) list.emplace_back(c.get());
+  // A snapshot: components added during the pass wait for the next tick. It keeps its storage from pass to
+  // pass, so that a steady tick allocates nothing; a pass started inside another simply takes fresh storage.
+  std::vector<Ref<Component>> list = std::move(snapshot_);
+  list.clear();
+  for (Scene* s : loadedScenes()) {
+    if (!s || !s->activated()) continue;
+    for (auto& o : s->objects_)
+      if (o->alive())
+        for (auto& c : o->components()) list.emplace_back(c.get());
   }
   for (auto& r : list) {
     Component* c = r.get();
     if (c && c->enabled_ && c->awoken_ && c->owner_->activeInHierarchy()) f(*c);
   }
+  list.clear();
+  snapshot_ = std::move(list);
+}
+
+// The systems there were when the pass began, in order, from storage kept between passes like the snapshot's.
+template <class F>
+void Engine::ForEachSystem(F&& f) {
+  std::vector<EngineSystem*> pass = std::move(systemSnapshot_);
+  pass.assign(ordered_.begin(), ordered_.end());
+  for (EngineSystem* s : pass) f(*s);
+  systemSnapshot_ = std::move(pass);
 }
 
 void Engine::RunStarts() {
@@ -93,7 +107,7 @@ void Engine::Tick() {
   time += kTickSeconds * timeScale;
   ++frameCount;
 
-  for (EngineSystem* s : std::vector(ordered_)) s->BeforeUpdate();
+  ForEachSystem([](EngineSystem& s) { s.BeforeUpdate(); });
   scenes_.Tick();
   RunStarts();
   ForEachLive([](Component& c) {
@@ -101,13 +115,14 @@ void Engine::Tick() {
   });
   timers_.Tick();
   routines_.Tick();
-  for (EngineSystem* s : std::vector(ordered_)) s->AfterUpdate();
+  ForEachSystem([](EngineSystem& s) { s.AfterUpdate(); });
   ForEachLive([](Component& c) {
     if (c.started_) c.LateUpdate();
   });
-  for (EngineSystem* s : std::vector(ordered_)) s->AfterLateUpdate();
-  for (Scene* s : scenes_.loaded()) s->CollectGarbage();
-  for (EngineSystem* s : std::vector(ordered_)) s->EndOfTick();
+  ForEachSystem([](EngineSystem& s) { s.AfterLateUpdate(); });
+  for (Scene* s : loadedScenes())
+    if (s) s->CollectGarbage();
+  ForEachSystem([](EngineSystem& s) { s.EndOfTick(); });
 }
 
 void Engine::Broadcast(void (*call)(Component&)) {

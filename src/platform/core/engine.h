@@ -8,6 +8,7 @@
 //   -> freeing destroyed objects -> systems' EndOfTick (the frame's store commit, input reset)
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <typeindex>
@@ -109,8 +110,12 @@ class Engine {
 
  private:
   void Register(std::type_index type, std::unique_ptr<EngineSystem> system);
+  // The persistent scene, then the active one (null when none), without building a list.
+  std::array<Scene*, 2> loadedScenes() { return {&scenes_.persistent(), scenes_.active()}; }
   template <class F>
   void ForEachLive(F&& f);
+  template <class F>
+  void ForEachSystem(F&& f);
   void RunStarts();
   void Broadcast(void (*call)(Component&));
 
@@ -121,6 +126,9 @@ class Engine {
   std::shared_ptr<Clock> clock_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> ordered_;
+  // ForEachLive's and ForEachSystem's storage, kept between passes.
+  std::vector<Ref<Component>> snapshot_;
+  std::vector<EngineSystem*> systemSnapshot_;
   bool focused_ = true;
   bool quitRequested_ = false;
   bool shutDown_ = false;

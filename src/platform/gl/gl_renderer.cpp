@@ -246,6 +246,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(int width, int height) {
   std::string name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   bool software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                   name.find("SwiftShader") != std::string::npos;
+  // On a software renderer anisotropic sampling, at two samples as at four, more than doubles the highest
+  // level's frame at 1280 x 720, for a slightly crisper far outfield: trilinear alone there.
+  if (software) s->maxAnisotropy = 1;
   return std::unique_ptr<GlRenderer>(new GlRenderer(width, height, std::move(s), software));
 }
 
@@ -401,11 +404,12 @@ void GlRenderer::DrawCamera(const CameraView& view) {
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  if (view.clear == CameraClear::skybox) DrawSky(view);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   for (const DrawItem& item : view.opaque) DrawItemNow(view, item);
+  // After the opaque items, so that only the pixels they leave uncovered shade the sky.
+  if (view.clear == CameraClear::skybox) DrawSky(view);
   DrawBlobs(view);
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
@@ -446,7 +450,9 @@ void GlRenderer::DrawItemNow(const CameraView& view, const DrawItem& item) {
 void GlRenderer::DrawSky(const CameraView& view) {
   State& s = *s_;
   const RenderSettings& rs = *s.settings;
-  glDisable(GL_DEPTH_TEST);
+  // The sky lies on the far plane: it passes the depth test only where nothing has been drawn.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);

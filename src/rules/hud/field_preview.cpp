@@ -120,8 +120,9 @@ void PreviewScreen::NavigationClicked(int direction) {
   else
     preset = std::min(GC::PowerPlay ? kClosedFields : kPresets, preset + 1);
   SetFieldPreview();
+  // A ball in play keeps the fielders who are after it; the engine places the new field for the next ball.
   MatchController* engine = MatchController::instance();
-  if (engine && engine->fielding) engine->fielding->ResetFielders();
+  if (engine && engine->fielding && !engine->ballReleased) engine->fielding->ResetFielders();
 }
 
 void PreviewScreen::BowlerSideChangeClicked() {

@@ -1,0 +1,96 @@
+#include "playtest/frames.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "engine/delivery/match_controller.h"
+#include "platform/app/application.h"
+#include "platform/app/options.h"
+#include "platform/render/image.h"
+#include "platform/render/quality.h"
+#include "playtest/delivery_pictures.h"
+#include "playtest/frame_timer.h"
+#include "playtest/ground.h"
+#include "scenes/game.h"
+
+namespace vc::playtest {
+namespace {
+
+constexpr int kWarmUpFrames = 30;    // the software renderer compiles a level's shaders on first use
+constexpr int kAfterBatFrames = 90;  // the ball goes on into the field and the fielders move
+constexpr int kMostFrames = 900;     // a ball that never reaches the striker still ends the timing
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// Met by the bat, the pads or the stumps, or come past the striker's crease.
+bool AtTheBat(const MatchController& mc) {
+  return mc.ballReleased && (mc.ballStatus != "bowling" || (mc.ball && mc.ball.transform->position().z > 8.8f));
+}
+
+// One delivery, fast bowling at the even levels and spin at the odd, timed from the run-up until the ball is
+// well past the bat; then the ball settles, untimed. The view stays behind the bowler throughout. Pictured
+// into `picture`, unless empty, as the ball reaches the striker.
+bool TimeDelivery(Application& app, MatchController& mc, int level, const std::string& picture, std::ostream& out) {
+  Quality::SetLevel(level);
+  app.RunFrames(kWarmUpFrames);
+  BowlComputerBall(mc, level % 2 == 0 ? 0 : 2);
+  FrameTimer timer;
+  bool pictured = picture.empty();
+  for (int i = 0, after = 0; i < kMostFrames && after < kAfterBatFrames; ++i) {
+    Show("mainCamera");
+    timer.Frame(app);
+    if (!AtTheBat(mc)) continue;
+    if (++after == 1 && !pictured) pictured = SavePng(app.Screenshot(), picture);
+  }
+  timer.Print(level, out);
+  app.StepTicks(120);
+  return pictured;
+}
+
+}  // namespace
+
+int RunFrames(const FramesOptions& options, std::ostream& out, std::ostream& err) {
+  // The lowest level is made for this; a GPU would make the figures say nothing about it.
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  std::unique_ptr<Application> opened = OpenPictureApp(options.width, options.height, err);
+  if (!opened) return 1;
+  Application& app = *opened;
+  if (!app.renderer().software()) err << "playtest: the renderer is not the software one; timing it anyway\n";
+  Options game;
+  game.dataDir = options.dataDir;
+  auto t0 = std::chrono::steady_clock::now();
+  if (GameStart start = StartGame(app, game, false, "Stadium"); !start.ok) {
+    err << "playtest: " << start.error << "\n";
+    return 1;
+  }
+  double loadMs = MsSince(t0);
+  Show("mainCamera");
+  app.RunFrames(1);
+  double firstPictureMs = MsSince(t0);
+  MatchController* mc = MatchController::instance();
+  if (!mc) {
+    err << "playtest: the stadium has no match engine\n";
+    return 1;
+  }
+  double busy[1] = {0};
+  getloadavg(busy, 1);
+  out << "{\"loadMs\": " << loadMs << ", \"firstPictureMs\": " << firstPictureMs << ", \"loadAverage\": " << busy[0]
+      << "}\n";
+  if (!options.pictures.empty()) std::filesystem::create_directories(options.pictures);
+  for (int level = 0; level < Quality::kLevels; ++level) {
+    const std::string path =
+        options.pictures.empty() ? "" : options.pictures + "/frames-q" + std::to_string(level) + ".png";
+    if (!TimeDelivery(app, *mc, level, path, out)) {
+      err << "playtest: cannot write " << path << "\n";
+      return 1;
+    }
+  }
+  StopGame();
+  return 0;
+}
+
+}  // namespace vc::playtest
