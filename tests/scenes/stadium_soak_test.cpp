@@ -51,7 +51,24 @@ TEST_F(StadiumSoakTest, DeliveriesPlayLikeCricket) {
     if (o.released) figures.Add(b, mc().shotPlayed, o.hit, o.gap, mc().wideBall, mc().ballStatus);
   }
   figures.Print();
-  EXPECT_GT(figures.pads + figures.stumps, 0);
+  EXPECT_GE(figures.nearBlade, 0.9f * figures.contacts) << "the ball turns away from the blade";
+}
+
+// A straight ball the striker does not play goes on to his pads or his stumps.
+TEST_F(StadiumSoakTest, AnUnplayedBallMeetsPadsAndStumps) {
+  Rng pick(11);
+  int pads = 0, stumps = 0;
+  for (int ball = 0; ball < 40; ++ball) {
+    DrawBall(pick);
+    mc().BowlNextBall("user", "computer");
+    mc().StartBowling();
+    ASSERT_TRUE(TickUntil([&] { return mc().ballReleased; }, 15));
+    TickUntil([&] { return mc().ballStatus != "bowling" || mc().ball.transform->position().z > 12; }, 4);
+    pads += mc().ballStatus == "onPads";
+    stumps += mc().ballStatus == "bowled";
+    TickUntil([&] { return mc().action != MatchAction::BallBowled; }, 10);
+  }
+  EXPECT_GT(pads + stumps, 0);
 }
 
 }  // namespace

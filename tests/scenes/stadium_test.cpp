@@ -5,6 +5,8 @@
 #include "art/figure/skeleton.h"
 #include "platform/anim/animation.h"
 #include "platform/anim/clip.h"
+#include "platform/render/lod_group.h"
+#include "platform/render/renderers.h"
 #include "stadium_fixture.h"
 
 namespace vc::test {
@@ -16,6 +18,42 @@ TEST_F(StadiumTest, EveryNameTheMatchFindsIsThere) {
   EXPECT_EQ(log.find("cannot be built"), std::string::npos) << log;
   ASSERT_NE(MatchController::instance(), nullptr);
   EXPECT_TRUE(mc().batsman && mc().bowler && mc().wicketKeeper && mc().ball && mc().batCollider);
+}
+
+// The bowler's fielding copy waits unseen, at every level of detail, until the run-up figure hands over.
+TEST_F(StadiumTest, TheBowlersFieldingCopyIsHiddenUntilTheRunUpEnds) {
+  auto drawn = [](const MatchActor& a) {
+    int n = 0;
+    for (const LodLevel& level : a.object->GetComponent<LodGroup>()->levels)
+      for (const Ref<RendererComponent>& r : level.renderers) n += r && r->enabled();
+    return n;
+  };
+  mc().BowlNextBall("computer", "user");
+  EXPECT_EQ(drawn(mc().fielder10), 0);
+  mc().StartBowling();
+  ASSERT_TRUE(TickUntil([&] { return mc().ballReleased; }, 15));
+  EXPECT_EQ(drawn(mc().fielder10), 0) << "shown beside the bowler at the release";
+  EXPECT_GT(drawn(mc().bowler), 0);
+}
+
+// The stroke is bent toward the path the ball is foreseen to take: it is the path the ball then flies,
+// swing, seam and spin included.
+TEST_F(StadiumTest, TheBowledBallFliesThePathForeseenAtItsRelease) {
+  GameController::BowlingSwing = 4;
+  GameController::BowlingAngle = 10;
+  for (int type = 0; type < 4; ++type) {
+    GameController::BowlerType = type;
+    mc().BowlNextBall("user", "computer");
+    mc().StartBowling();
+    ASSERT_TRUE(TickUntil([&] { return mc().ballReleased; }, 15));
+    const std::vector<Vec3> path = mc().BowledBallPath(8);
+    for (size_t k = 0; k < path.size() && mc().ballStatus == "bowling"; ++k) {
+      engine.Tick();
+      ASSERT_LT(glm::distance(mc().ball.transform->position(), path[k]), 0.01f)
+          << mc().currentBowlerType << " ball, tick " << k;
+    }
+    TickUntil([&] { return mc().action != MatchAction::BallBowled; }, 10);
+  }
 }
 
 // The rig's reach rests on knowing where a clip puts the blade without playing it.

@@ -75,16 +75,21 @@ void MatchController::BowlingBallMovement() {
   if (flight.Bounce()) BallBounced();
 }
 
+void MatchController::TurnOffThePitch(BallFlight& f) const {
+  if (f.ballNoOfBounce != 1) return;
+  if (currentBowlerType == "spin") {
+    f.ballAngle += spinValue;
+  } else if ((currentBowlerType == "fast" || currentBowlerType == "medium") && f.swingValue != 0) {
+    f.swingValue = 0;
+    f.ballAngle += spinValue;
+  }
+}
+
 void MatchController::BallBounced() {
   if (!replayMode) savedFirstBounceBallSpinningSpeedInZ = RandomSpin();
   ballSpinningSpeedInZ = savedFirstBounceBallSpinningSpeedInZ;
   if (flight.ballNoOfBounce != 1) return;
-  if (currentBowlerType == "spin") {
-    flight.ballAngle += spinValue;
-  } else if ((currentBowlerType == "fast" || currentBowlerType == "medium") && flight.swingValue != 0) {
-    flight.swingValue = 0;
-    flight.ballAngle += spinValue;
-  }
+  TurnOffThePitch(flight);
   if (fielding) fielding->ActivateWicketKeeper();
   if (std::fabs(ball.transform->position().x) <= 0.1f) ballInline = true;
 }

@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/renderers.h"
 #include "platform/render/trail.h"
 #include "platform/tween/table_tween.h"
@@ -76,8 +77,14 @@ bool MatchActor::CrossFade(const std::string& clip, float fade) const {
   return animation && animation->GetState(clip) && animation->CrossFade(clip, fade);
 }
 
+// A figure draws one of its levels of detail by its size on screen: all of them go with the skin, or a
+// hidden figure would still be seen from afar.
 void MatchActor::Show(bool visible) const {
   if (skin) skin->SetEnabled(visible);
+  if (const auto* lod = object ? object->GetComponent<LodGroup>() : nullptr)
+    for (const LodLevel& level : lod->levels)
+      for (const Ref<RendererComponent>& r : level.renderers)
+        if (r) r->SetEnabled(visible);
 }
 
 void MatchController::Awake() {

@@ -268,8 +268,10 @@ class MatchController : public GenericSingleton<MatchController> {
   void updateBatsmanTiming(float ability);
 
   // Where the bowled ball will be at each tick from now until its z passes `untilZ`, as its flight stands
-  // (a spinner's turn at the first bounce included): a pure function of the delivery.
+  // (the turn at the first bounce included): a pure function of the delivery.
   std::vector<Vec3> BowledBallPath(float untilZ) const;
+  // At the first bounce a spinner's ball turns, and a swung pace ball stops swinging and cuts off the seam.
+  void TurnOffThePitch(BallFlight& f) const;
 
   // The shot's outcome at bat contact.
   void BallTiming();

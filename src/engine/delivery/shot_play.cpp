@@ -157,11 +157,13 @@ float MatchController::HeightAtTheBat() const {
 std::vector<Vec3> MatchController::BowledBallPath(float untilZ) const {
   std::vector<Vec3> path;
   if (!ball) return path;
+  constexpr float kTick = 1.0f / 60;
   BallFlight ahead = flight;
   Vec3 p = ball.transform->position();
   for (int i = 0; i < 600 && p.z < untilZ; ++i) {
-    p = ahead.Step(p, 1.0f / 60);
-    if (ahead.Bounce() && ahead.ballNoOfBounce == 1 && currentBowlerType == "spin") ahead.ballAngle += spinValue;
+    p = ahead.Step(p, kTick);
+    p.x += ahead.SwingStep(kTick);
+    if (ahead.Bounce()) TurnOffThePitch(ahead);
     path.push_back(p);
   }
   return path;
