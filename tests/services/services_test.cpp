@@ -119,6 +119,24 @@ TEST_F(ServicesTest, TheConsentFormIsShownUntilAnsweredAndTheAnswerIsKept) {
   EXPECT_FALSE(next.personalised());
 }
 
+TEST_F(ServicesTest, ABrokenAnswerOrReminderFileIsLoggedAndCountsAsNone) {
+  std::ofstream(dir / "consent.json") << "{ personalised";
+  std::ofstream(dir / "reminders.json") << "[oops";
+  AnsweringPresenter presenter;
+  LocalConsentService consent(dir / "consent.json");
+  consent.SetPresenter(&presenter);
+  Object("consent")->AddComponent<UmpManager>(consent);
+  engine.Tick();
+  EXPECT_EQ(presenter.asked, 1) << "the form asks again";
+  std::exchange(presenter.answer, nullptr)(true);
+  LocalConsentService next(dir / "consent.json");
+  next.Update({}, nullptr);
+  EXPECT_TRUE(next.personalised());
+  FileNotificationService reminders(dir / "reminders.json", [] { return 0.0; });
+  reminders.Initialize();
+  EXPECT_TRUE(reminders.pending().empty());
+}
+
 TEST_F(ServicesTest, TheNoInternetPanelFollowsTheNetworkFrameByFrame) {
   bool online = false;
   GameObject* page = Object("store");

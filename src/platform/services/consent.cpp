@@ -1,5 +1,7 @@
 #include "platform/services/consent.h"
 
+#include <filesystem>
+
 #include "platform/core/data_file.h"
 #include "platform/core/log.h"
 #include "platform/store/files.h"
@@ -28,13 +30,18 @@ class LocalConsentForm : public ConsentForm {
 LocalConsentService::LocalConsentService(std::string answerFile) : file_(std::move(answerFile)) {}
 
 void LocalConsentService::Update(const ConsentRequest&, std::function<void(const ConsentError*)> done) {
-  Json answer;
-  std::string error;
   status_ = ConsentStatus::required;
-  if (ReadJsonFile(file_, answer, error) && answer.is_object() && answer.contains("personalised") &&
-      answer["personalised"].is_boolean()) {
-    personalised_ = answer["personalised"].get<bool>();
-    status_ = ConsentStatus::obtained;
+  std::error_code ec;
+  if (std::filesystem::exists(file_, ec)) {
+    Json answer;
+    std::string error;
+    if (ReadJsonFile(file_, answer, error) && answer.is_object() && answer.contains("personalised") &&
+        answer["personalised"].is_boolean()) {
+      personalised_ = answer["personalised"].get<bool>();
+      status_ = ConsentStatus::obtained;
+    } else {
+      Log::Warn("consent: {} holds no answer ({}); asking again", file_, error.empty() ? "no \"personalised\"" : error);
+    }
   }
   if (done) done(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "platform/services/notifications.h"
 
+#include <filesystem>
+
 #include "platform/core/clock.h"
 #include "platform/core/data_file.h"
 #include "platform/core/log.h"
@@ -13,9 +15,11 @@ FileNotificationService::FileNotificationService(std::string file, std::function
 // Reminders of an earlier run are the ones still pending.
 void FileNotificationService::Initialize() {
   pending_.clear();
+  std::error_code ec;
+  if (!std::filesystem::exists(file_, ec)) return;
   Json saved;
   std::string error;
-  if (!ReadJsonFile(file_, saved, error)) return;
+  if (!ReadJsonFile(file_, saved, error)) return Log::Warn("reminders: {}; none kept from before", error);
   for (const Json& p : Entries(saved, "pending")) {
     if (!p.is_object() || !p.value("at", Json()).is_number()) continue;
     Notification n{p.value("title", ""), p.value("text", ""), 0, "", p.value("largeIcon", ""), ""};
