@@ -1,6 +1,7 @@
 #include "scenes/striker_rig.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -63,14 +64,22 @@ Vec3 StrikerRig::Blade::Nearest(Vec3 p) const {
 }
 
 StrikerRig::Blade StrikerRig::BladeAt(const Clip& clip, float time, const Mat4& root) {
+  static constexpr std::array kArm{Bone::pelvis,    Bone::spine,    Bone::chest, Bone::clavicleR,
+                                   Bone::upperArmR, Bone::foreArmR, Bone::handR, Bone::bat};
+  // The bones' paths, named once: the stroke's search calls this for every tick of the ball's path.
+  static const std::array<std::string, kArm.size()> kPaths = [] {
+    std::array<std::string, kArm.size()> paths;
+    for (size_t i = 0; i < kArm.size(); ++i) paths[i] = art::BonePath(kArm[i]);
+    return paths;
+  }();
   Mat4 m = root;
-  for (Bone b : {Bone::pelvis, Bone::spine, Bone::chest, Bone::clavicleR, Bone::upperArmR, Bone::foreArmR, Bone::handR,
-                 Bone::bat}) {
+  for (size_t i = 0; i < kArm.size(); ++i) {
+    const Bone b = kArm[i];
     const art::BoneInfo& info = art::Info(b);
     Vec3 at = b == Bone::pelvis ? info.rest : info.rest - art::Info(info.parent).rest;
     Quat turn(1, 0, 0, 0);
     for (const ClipChannel& c : clip.channels())
-      if (c.path == art::BonePath(b)) {
+      if (c.path == kPaths[i]) {
         if (!c.position.empty()) at = Sample(c.position, time);
         if (!c.rotation.empty()) turn = Sample(c.rotation, time);
       }

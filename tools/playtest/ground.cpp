@@ -49,7 +49,7 @@ bool PictureBallAndHit(Application& app, art::Ground& ground, const std::string&
 
 }  // namespace
 
-std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream& err) {
+std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream& err, uint64_t seed) {
   WindowOptions window;
   window.width = width, window.height = height, window.offscreen = true, window.vsync = false;
   OpenedWindow opened = OpenWindow(window);
@@ -58,7 +58,7 @@ std::unique_ptr<Application> OpenPictureApp(int width, int height, std::ostream&
     return nullptr;
   }
   if (!HasTextRasterizer()) SetTextRasterizer(MakeTtfText());
-  return std::make_unique<Application>(std::move(opened.backend), EngineOptions{.seed = 1, .clock = nullptr});
+  return std::make_unique<Application>(std::move(opened.backend), EngineOptions{.seed = seed, .clock = nullptr});
 }
 
 int RunGround(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {

@@ -631,7 +631,7 @@ int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err) {
   std::unique_ptr<Application> app =
       options.picturesDir.empty() ? std::make_unique<Application>(MakeHeadlessBackend(1280, 720),
                                                                   EngineOptions{.seed = options.seed, .clock = nullptr})
-                                  : OpenPictureApp(1280, 720, err);
+                                  : OpenPictureApp(1280, 720, err, options.seed);
   if (!app) return 1;
   return Soak(*app, options, *difficulty, out, err).Run();
 }

@@ -46,8 +46,10 @@ void Place(const MatchActor& a, Vec3 position, float yaw) {
 bool MatchController::UserTeamBats() const { return GameController::myTeamIndex == GameController::BattingTeamIndex; }
 bool MatchController::UserTeamBowls() const { return GameController::myTeamIndex == GameController::BowlingTeamIndex; }
 
-std::string MatchController::RunUpClip() const {
-  return "Vexlo_" + currentBowlerType + "PaceBowling0" + std::to_string(BowlerAnimNumber);
+// Named in storage kept from call to call: the flight asks for it every tick.
+const std::string& MatchController::RunUpClip() const {
+  runUpClip_.assign("Vexlo_").append(currentBowlerType).append("PaceBowling0").append(std::to_string(BowlerAnimNumber));
+  return runUpClip_;
 }
 
 void MatchController::WarmUpOnce() {

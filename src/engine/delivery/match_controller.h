@@ -326,7 +326,7 @@ class MatchController : public GenericSingleton<MatchController> {
   void StumpAnimation(MatchActor& stump, float contactPoint);
 
   // The run-up clip of the current bowler type.
-  std::string RunUpClip() const;
+  const std::string& RunUpClip() const;
   // Counts the per-ball resets: a group step that sees it change stops, so a new ball is never moved
   // by the rest of the frame in which the last one was decided.
   int ballSerial() const { return ballSerial_; }
@@ -386,6 +386,7 @@ class MatchController : public GenericSingleton<MatchController> {
 
   int ballSerial_ = 0;
   bool warmingUp_ = false;
+  mutable std::string runUpClip_;  // RunUpClip's storage
 };
 
 }  // namespace vc

@@ -82,7 +82,7 @@ void BowlerFielder::ActivateBowler() {
 void BowlerFielder::HandOver() {
   MatchController& mc = crew_.mc;
   if (mc.canActivateBowler) return;
-  const std::string clip = mc.RunUpClip();
+  const std::string& clip = mc.RunUpClip();
   const AnimationState* s = mc.bowler.animation ? mc.bowler.animation->GetState(clip) : nullptr;
   const bool ended = !s || !mc.bowler.animation->IsPlaying(clip) || s->time > s->length() - 0.16f;
   const bool offThePads = !autoActivated_ && mc.ballStatus == "onPads" && mc.ball.transform->position().z < 6;

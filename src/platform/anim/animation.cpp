@@ -146,7 +146,7 @@ bool Animation::isPlaying() const {
 
 // ---- Stepping ----
 
-void Animation::StepState(AnimationState& s, float dt, std::vector<std::string>& events, bool& ended) {
+void Animation::StepState(AnimationState& s, float dt, bool& ended) {
   if (s.weight_ != s.targetWeight_) {
     float step = s.fadeRate_ * dt;
     s.weight_ = s.targetWeight_ > s.weight_ ? std::min(s.targetWeight_, s.weight_ + step)
@@ -166,29 +166,28 @@ void Animation::StepState(AnimationState& s, float dt, std::vector<std::string>&
       ended = clip.wrap() == WrapMode::once;
     }
   }
-  if (s.targetWeight_ > 0)
-    for (size_t i : clip.EventsCrossed(from, to, s.fresh_)) events.push_back(clip.events()[i].method);
+  if (s.targetWeight_ > 0) {
+    clip.EventsCrossed(from, to, s.fresh_, crossed_);
+    for (const Clip::Crossing& c : crossed_) firing_.push_back(&clip.events()[c.event].method);
+  }
   s.time = static_cast<float>(to);
   s.fresh_ = false;
 }
 
+// The event names point into the clips, which the states share and keep for the animation's life.
 void Animation::Advance(float dt) {
-  std::vector<std::string> events;
-  std::vector<AnimationState*> ended;
+  firing_.clear();
+  ended_.clear();
   for (auto& s : states_) {
     if (!s->enabled_) continue;
     bool end = false;
-    StepState(*s, dt, events, end);
-    if (end) ended.push_back(s.get());
+    StepState(*s, dt, end);
+    if (end) ended_.push_back(s.get());
   }
   Sample();  // a clip that ends shows its last pose, which then holds
-  for (AnimationState* s : ended) Halt(*s);
+  for (AnimationState* s : ended_) Halt(*s);
   StartQueued();
-  Ref<GameObject> self(&gameObject());
-  for (const std::string& method : events) {
-    if (!self) break;
-    self->SendMessage(method);
-  }
+  for (size_t i = 0; i < firing_.size() && alive() && gameObject().alive(); ++i) gameObject().SendMessage(*firing_[i]);
 }
 
 void Animation::Blend::Add(const ClipChannel& ch, float at, float w) {
@@ -227,11 +226,12 @@ void Animation::OnDisable() { Engine::current().Get<AnimationSystem>().Remove(*t
 
 // ---- AnimationSystem ----
 
+// Plain pointers are safe: no component's memory is freed before the end of the tick.
 void AnimationSystem::AfterUpdate() {
-  std::vector<Ref<Animation>> list(live_.begin(), live_.end());  // events may add or remove animations
+  pass_.assign(live_.begin(), live_.end());
   float dt = Engine::current().deltaTime;
-  for (auto& ref : list)
-    if (Animation* a = ref.get(); a && a->isActiveAndEnabled()) a->Advance(dt);
+  for (Animation* a : pass_)
+    if (a->isActiveAndEnabled()) a->Advance(dt);
 }
 
 }  // namespace vc

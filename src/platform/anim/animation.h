@@ -102,7 +102,7 @@ class Animation : public Component {
   int BoneOf(const std::string& path);
   void Start(AnimationState& s);
   static void Halt(AnimationState& s);
-  void StepState(AnimationState& s, float dt, std::vector<std::string>& events, bool& ended);
+  void StepState(AnimationState& s, float dt, bool& ended);
   void StartQueued();
 
   std::vector<std::unique_ptr<AnimationState>> states_;
@@ -110,6 +110,10 @@ class Animation : public Component {
   std::vector<Blend> blend_;
   std::deque<std::string> queue_;
   std::unique_ptr<AnimationState> scratch_;
+  // Advance's storage, kept between ticks: the marks crossed, the methods they name, the clips that ended.
+  std::vector<Clip::Crossing> crossed_;
+  std::vector<const std::string*> firing_;
+  std::vector<AnimationState*> ended_;
 };
 
 // Advances every active animation once per tick.
@@ -122,6 +126,7 @@ class AnimationSystem : public EngineSystem {
 
  private:
   std::vector<Animation*> live_;
+  std::vector<Animation*> pass_;  // this tick's animations: events may add or remove some
 };
 
 }  // namespace vc

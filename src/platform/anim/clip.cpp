@@ -80,19 +80,21 @@ float Clip::LocalTime(double playing) const {
   }
 }
 
-void Clip::Marks(double event, double lo, double hi, std::vector<double>& out) const {
-  if (wrap_ == WrapMode::once || wrap_ == WrapMode::clampForever) return out.push_back(event);
+template <class F>
+void Clip::ForEachMark(double event, double lo, double hi, F&& f) const {
+  if (wrap_ == WrapMode::once || wrap_ == WrapMode::clampForever) return f(event);
   // Once a period from the first mark on; a ping-pong clip also meets it on the way back.
   double period = wrap_ == WrapMode::loop ? length_ : 2.0 * length_;
   bool back = wrap_ == WrapMode::pingPong && event > 0 && event < length_;
   for (double first : {event, 2.0 * length_ - event}) {
     double k = std::max(0.0, std::floor((lo - kClipTimeSlack - first) / period));
-    for (int n = 0; n < 64 && first + k * period <= hi + kClipTimeSlack; ++n, ++k) out.push_back(first + k * period);
+    for (int n = 0; n < 64 && first + k * period <= hi + kClipTimeSlack; ++n, ++k) f(first + k * period);
     if (!back) break;
   }
 }
 
-std::vector<size_t> Clip::EventsCrossed(double from, double to, bool includeFrom) const {
+void Clip::EventsCrossed(double from, double to, bool includeFrom, std::vector<Crossing>& out) const {
+  out.clear();
   bool forward = to >= from;
   // Shifted by the slack in the direction of play, so that a mark met within it is met once.
   double shift = forward ? kClipTimeSlack : -kClipTimeSlack;
@@ -100,20 +102,14 @@ std::vector<size_t> Clip::EventsCrossed(double from, double to, bool includeFrom
     if (std::fabs(at - from) <= kClipTimeSlack) return includeFrom;
     return forward ? (at > from + shift && at <= to + shift) : (at < from + shift && at >= to + shift);
   };
-  std::vector<std::pair<double, size_t>> hits;
-  std::vector<double> marks;
-  for (size_t i = 0; i < events_.size(); ++i) {
-    marks.clear();
-    Marks(events_[i].time, std::min(from, to), std::max(from, to), marks);
-    for (double at : marks)
-      if (inside(at)) hits.push_back({at, i});
-  }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [forward](auto& a, auto& b) { return forward ? a.first < b.first : a.first > b.first; });
-  std::vector<size_t> out;
-  out.reserve(hits.size());
-  for (auto& h : hits) out.push_back(h.second);
-  return out;
+  for (size_t i = 0; i < events_.size(); ++i)
+    ForEachMark(events_[i].time, std::min(from, to), std::max(from, to), [&](double at) {
+      if (inside(at)) out.push_back({at, i});
+    });
+  // In the order met, ties in the order added: an insertion sort, stable and without a scratch buffer.
+  auto met = [forward](const Crossing& a, const Crossing& b) { return forward ? a.at < b.at : a.at > b.at; };
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && met(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace vc

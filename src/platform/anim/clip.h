@@ -74,13 +74,20 @@ class Clip {
 
   // The time within the clip for a playing time: wrapped for loop and ping-pong, clamped otherwise.
   float LocalTime(double playing) const;
+  // An event's mark met by the playing time: where, and which event (an index into events()).
+  struct Crossing {
+    double at;
+    size_t event;
+  };
   // The events whose marks the playing time passes going from `from` to `to` (either way, loops unrolled),
-  // in the order they are met; `from` itself counts only with `includeFrom`. Indices into events().
-  std::vector<size_t> EventsCrossed(double from, double to, bool includeFrom) const;
+  // in the order they are met; `from` itself counts only with `includeFrom`. Fills `out`, whose storage the
+  // caller keeps from tick to tick.
+  void EventsCrossed(double from, double to, bool includeFrom, std::vector<Crossing>& out) const;
 
  private:
-  // The playing times between lo and hi (and a little around) at which an event's time is met.
-  void Marks(double event, double lo, double hi, std::vector<double>& out) const;
+  // Calls `f` with each playing time between lo and hi (and a little around) at which an event's time is met.
+  template <class F>
+  void ForEachMark(double event, double lo, double hi, F&& f) const;
 
   std::string name_;
   float length_;

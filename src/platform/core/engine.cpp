@@ -44,6 +44,7 @@ void Engine::Register(std::type_index type, std::unique_ptr<EngineSystem> system
 
 void Engine::Activate(Component& c) {
   if (!c.alive()) return;
+  ++activations_;
   if (!c.awoken_) {
     c.awoken_ = true;
     c.Awake();
@@ -64,20 +65,22 @@ void Engine::Deactivate(Component& c) {
 
 template <class F>
 void Engine::ForEachLive(F&& f) {
-  // A snapshot: components added during the pass wait for the next tick. It keeps its storage from pass to
-  // pass, so that a steady tick allocates nothing; a pass started inside another simply takes fresh storage.
-  std::vector<Ref<Component>> list = std::move(snapshot_);
+  // A snapshot of the components that had their OnEnable: those added during the pass wait for the next
+  // tick, and those disabled or destroyed during it are skipped. Plain pointers are safe here because no
+  // object's memory is freed before the end of the tick (see SceneManager::FreeReplaced). The snapshot keeps
+  // its storage from pass to pass, so that a steady tick allocates nothing; a pass started inside another
+  // simply takes fresh storage.
+  std::vector<Component*> list = std::move(snapshot_);
   list.clear();
   for (Scene* s : loadedScenes()) {
     if (!s || !s->activated()) continue;
     for (auto& o : s->objects_)
       if (o->alive())
-        for (auto& c : o->components()) list.emplace_back(c.get());
+        for (auto& c : o->components())
+          if (c->enabledCalled_) list.push_back(c.get());
   }
-  for (auto& r : list) {
-    Component* c = r.get();
-    if (c && c->enabled_ && c->awoken_ && c->owner_->activeInHierarchy()) f(*c);
-  }
+  for (Component* c : list)
+    if (c->alive() && c->enabledCalled_) f(*c);
   list.clear();
   snapshot_ = std::move(list);
 }
@@ -120,6 +123,7 @@ void Engine::Tick() {
     if (c.started_) c.LateUpdate();
   });
   ForEachSystem([](EngineSystem& s) { s.AfterLateUpdate(); });
+  scenes_.FreeReplaced();
   for (Scene* s : loadedScenes())
     if (s) s->CollectGarbage();
   ForEachSystem([](EngineSystem& s) { s.EndOfTick(); });

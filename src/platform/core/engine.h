@@ -107,6 +107,9 @@ class Engine {
   // Lifecycle plumbing used by GameObject and Scene.
   void Activate(Component& c);
   void Deactivate(Component& c);
+  // Counts the components woken in any engine so far: a search that found nothing still finds nothing
+  // while the count stands, since only a waking component can add one to the loaded scenes.
+  static uint64_t activations() { return activations_; }
 
  private:
   void Register(std::type_index type, std::unique_ptr<EngineSystem> system);
@@ -127,21 +130,23 @@ class Engine {
   std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
   std::vector<EngineSystem*> ordered_;
   // ForEachLive's and ForEachSystem's storage, kept between passes.
-  std::vector<Ref<Component>> snapshot_;
+  std::vector<Component*> snapshot_;
   std::vector<EngineSystem*> systemSnapshot_;
   bool focused_ = true;
   bool quitRequested_ = false;
   bool shutDown_ = false;
   Engine* previous_ = nullptr;
+  static inline uint64_t activations_ = 0;
 };
 
 // Finds the first active object's component of type T in the loaded scenes; null when none.
 template <class T>
 T* FindObjectOfType() {
-  for (Scene* s : Engine::current().scenes().loaded())
-    for (GameObject* o : s->objects())
-      if (o->activeInHierarchy())
-        if (T* t = o->GetComponent<T>()) return t;
+  SceneManager& scenes = Engine::current().scenes();
+  T* found = nullptr;
+  auto holds = [&found](const GameObject& o) { return o.activeInHierarchy() && (found = o.GetComponent<T>()); };
+  if (scenes.persistent().FindIf(holds)) return found;
+  if (Scene* active = scenes.active(); active && active->FindIf(holds)) return found;
   return nullptr;
 }
 template <class T>

@@ -244,6 +244,12 @@ class GameObject : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
     return out;
   }
+  // Calls `f` on each live component of type T, in order, without building a list (for the per-tick paths).
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) f(*t);
+  }
   // Searches this object, then its descendants depth first; inactive ones only when includeInactive.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) {

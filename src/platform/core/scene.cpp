@@ -9,11 +9,15 @@ namespace vc {
 
 // ---- Scene ----
 
+// Objects still alive get their OnDisable and OnDestroy before the memory goes.
 Scene::~Scene() {
-  // Objects still alive get their OnDisable and OnDestroy before the memory goes.
-  for (auto& o : objects_)
-    if (o->alive() && !o->transform().parent()) Destroy(o.get());
+  DestroyObjects();
   objects_.clear();
+}
+
+void Scene::DestroyObjects() {
+  for (size_t i = 0; i < objects_.size(); ++i)
+    if (GameObject* o = objects_[i].get(); o->alive() && !o->transform().parent()) Destroy(o);
 }
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
@@ -72,6 +76,7 @@ SceneManager::~SceneManager() = default;
 void SceneManager::UnloadAll() {
   pending_.reset();
   active_.reset();
+  replaced_.clear();
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   persistent_->activated_ = true;
 }
@@ -98,9 +103,12 @@ std::unique_ptr<Scene> SceneManager::Build(int buildIndex) {
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
-  // The old scene goes first: its objects get OnDisable and OnDestroy before the new ones wake.
-  active_.reset();
-  persistent_->CollectGarbage();
+  // The old scene goes first: its objects get OnDisable and OnDestroy before the new ones wake. Its memory
+  // goes at the end of the tick, with the persistent scene's destroyed objects.
+  if (active_) {
+    active_->DestroyObjects();
+    replaced_.push_back(std::move(active_));
+  }
   active_ = std::move(scene);
   active_->activated_ = true;
   Engine& e = Engine::current();

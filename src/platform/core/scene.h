@@ -34,6 +34,13 @@ class Scene {
   std::vector<GameObject*> rootObjects() const;
   // The first object of that name anywhere in the scene, active or not; null when absent.
   GameObject* Find(std::string_view name) const;
+  // The first live object, in creation order, for which `pred` holds; null when none. Builds no list.
+  template <class F>
+  GameObject* FindIf(F&& pred) const {
+    for (auto& o : objects_)
+      if (o->alive() && pred(*o)) return o.get();
+    return nullptr;
+  }
 
  private:
   friend class SceneManager;
@@ -42,6 +49,8 @@ class Scene {
   GameObject* Adopt(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> Release(GameObject* object);
   void CollectGarbage();
+  // OnDisable and OnDestroy for every live object; the memory stays until the scene is freed.
+  void DestroyObjects();
 
   std::string name_;
   int buildIndex_;
@@ -87,6 +96,9 @@ class SceneManager {
   void Tick();
   // Destroys every scene; the engine calls it at shutdown.
   void UnloadAll();
+  // Frees the scenes replaced since the last call. The engine calls it at the end of each tick, so that a
+  // load from inside an update never frees an object that the tick's passes still hold.
+  void FreeReplaced() { replaced_.clear(); }
 
  private:
   struct Entry {
@@ -105,6 +117,7 @@ class SceneManager {
   std::vector<Entry> builders_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
+  std::vector<std::unique_ptr<Scene>> replaced_;  // destroyed, not yet freed
   std::unique_ptr<Pending> pending_;
   std::vector<std::function<void(Scene&)>> listeners_;
 };

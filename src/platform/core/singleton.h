@@ -12,12 +12,16 @@ class GenericSingleton : public Component {
  public:
   static T* instance() {
     if (T* cached = Instance.get()) return cached;
+    if (missedAt_ == Engine::activations()) return nullptr;
     Instance = FindObjectOfType<T>();
+    if (!Instance) missedAt_ = Engine::activations();
     return Instance.get();
   }
 
  private:
   static inline Ref<T> Instance;
+  // The activation count of the last search that found none: until it moves, none can be found.
+  static inline uint64_t missedAt_ = ~uint64_t{0};
 };
 
 }  // namespace vc

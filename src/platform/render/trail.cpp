@@ -25,32 +25,39 @@ void TrailRenderer::OnDisable() {
 
 void RenderWorld::AfterLateUpdate() {
   double now = Time::timeAsDouble();
-  for (TrailRenderer* t : std::vector(trails_)) t->Sample(t->transform().position(), now);
+  for (TrailRenderer* t : trails_) t->Sample(t->transform().position(), now);
+}
+
+void TrailRenderer::DropOldest() {
+  if (++first_ < 64 || 2 * first_ < points_.size()) return;
+  points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(first_));
+  first_ = 0;
 }
 
 void TrailRenderer::Sample(Vec3 position, double now) {
   now_ = now;
-  while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
+  while (pointCount() > 0 && now - at(0).time > time) DropOldest();
+  if (pointCount() == 0) Clear();
   if (!emitting) {
     headMoving_ = false;
     return;
   }
   // The moving head is kept once it is far enough from the point before it.
-  if (headMoving_ && points_.size() >= 2 &&
-      glm::length(points_.back().position - points_[points_.size() - 2].position) >= minVertexDistance)
+  const size_t n = pointCount();
+  if (headMoving_ && n >= 2 && glm::length(at(n - 1).position - at(n - 2).position) >= minVertexDistance)
     headMoving_ = false;
   if (headMoving_) {
     points_.back() = {position, now};
-  } else if (points_.empty() || glm::length(position - points_.back().position) > 0) {
+  } else if (n == 0 || glm::length(position - points_.back().position) > 0) {
     points_.push_back({position, now});
-    headMoving_ = points_.size() > 1;
+    headMoving_ = pointCount() > 1;
   }
 }
 
 Bounds TrailRenderer::worldBounds() const {
-  if (points_.empty()) return {transform().position(), transform().position()};
-  Bounds b{points_[0].position, points_[0].position};
-  for (const Point& p : points_) b.Encapsulate(p.position);
+  if (pointCount() == 0) return {transform().position(), transform().position()};
+  Bounds b{at(0).position, at(0).position};
+  for (size_t i = 0; i < pointCount(); ++i) b.Encapsulate(at(i).position);
   float w = std::max(startWidth, endWidth) * 0.5f;
   return {b.min - Vec3(w), b.max + Vec3(w)};
 }
@@ -61,12 +68,12 @@ void TrailRenderer::BuildRibbon(Vec3 eye, Mesh& out) const {
   out.uvs.clear();
   out.normals.clear();
   out.indices.clear();
-  size_t n = points_.size();
+  size_t n = pointCount();
   if (n < 2) return;
   Vec3 side(0, 1, 0);
   for (size_t i = 0; i < n; ++i) {
-    const Point& p = points_[i];
-    Vec3 along = points_[std::min(i + 1, n - 1)].position - points_[i > 0 ? i - 1 : 0].position;
+    const Point& p = at(i);
+    Vec3 along = at(std::min(i + 1, n - 1)).position - at(i > 0 ? i - 1 : 0).position;
     Vec3 across = glm::cross(along, eye - p.position);
     if (glm::length(across) > 1e-9f) side = glm::normalize(across);  // else keep the last one
     float age = time > 0 ? Clamp01(static_cast<float>((now_ - p.time) / time)) : 1.0f;

@@ -7,7 +7,7 @@
 // start values at the object to their end values at `time` seconds old. While not emitting it keeps no
 // new points and the old ones age away.
 
-#include <deque>
+#include <vector>
 
 #include "platform/render/renderers.h"
 
@@ -28,13 +28,14 @@ class TrailRenderer : public RendererComponent {
   // Forgets every point (the ball was put back).
   void Clear() {
     points_.clear();
+    first_ = 0;
     headMoving_ = false;
   }
   // Takes the object's position at game time `now`; the engine calls it every tick.
   void Sample(Vec3 position, double now);
   // The points from the oldest to the newest.
-  size_t pointCount() const { return points_.size(); }
-  Vec3 point(size_t i) const { return points_[i].position; }
+  size_t pointCount() const { return points_.size() - first_; }
+  Vec3 point(size_t i) const { return at(i).position; }
 
   // The ribbon seen from `eye`: two vertices per point, coloured, in world space.
   void BuildRibbon(Vec3 eye, Mesh& out) const;
@@ -51,7 +52,13 @@ class TrailRenderer : public RendererComponent {
     Vec3 position;
     double time;
   };
-  std::deque<Point> points_;
+  const Point& at(size_t i) const { return points_[first_ + i]; }
+  void DropOldest();
+
+  // The points from first_ on; the ones before it have aged away and are dropped in bulk, so that the
+  // storage stays put from tick to tick.
+  std::vector<Point> points_;
+  size_t first_ = 0;
   bool headMoving_ = false;  // the newest point follows the object until it is left behind
   double now_ = 0;
   Mesh ribbon_;

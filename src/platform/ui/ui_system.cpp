@@ -43,9 +43,9 @@ bool Contains(const UiNode& n, Vec2 canvasPoint) {
 }
 
 bool TakesRaycasts(const GameObject& o) {
-  for (Graphic* g : o.GetComponents<Graphic>())
-    if (g->enabled() && g->raycastTarget) return true;
-  return false;
+  bool takes = false;
+  o.ForEachComponent<Graphic>([&takes](const Graphic& g) { takes = takes || (g.enabled() && g.raycastTarget); });
+  return takes;
 }
 
 // Index of the top-most node hit at a screen point; -1 when none.
@@ -71,12 +71,12 @@ T* Above(GameObject* o) {
 }
 
 void ApplyGroups(UiNode& n) {
-  for (CanvasGroup* g : n.object->GetComponents<CanvasGroup>()) {
-    if (!g->enabled()) continue;
-    n.alpha *= g->alpha;
-    n.interactable = n.interactable && g->interactable;
-    n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts;
-  }
+  n.object->ForEachComponent<CanvasGroup>([&n](const CanvasGroup& g) {
+    if (!g.enabled()) return;
+    n.alpha *= g.alpha;
+    n.interactable = n.interactable && g.interactable;
+    n.blocksRaycasts = n.blocksRaycasts && g.blocksRaycasts;
+  });
 }
 
 // Takes the parent by value: `out` grows under it.
@@ -154,11 +154,22 @@ void UiSystem::RemoveCanvas(Canvas& canvas) {
 }
 
 std::vector<UiNode> UiSystem::LayOut(Vec2 pixels) const {
-  std::vector<Canvas*> order;
-  for (const Ref<Canvas>& c : canvases_)
-    if (c && c->isActiveAndEnabled()) order.push_back(c.get());
-  std::stable_sort(order.begin(), order.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<UiNode> out;
+  std::vector<Canvas*> order;
+  LayOut(pixels, out, order);
+  return out;
+}
+
+void UiSystem::LayOut(Vec2 pixels, std::vector<UiNode>& out, std::vector<Canvas*>& order) const {
+  out.clear();
+  order.clear();
+  // By sortingOrder, ties in drawing order: an insertion sort, stable and without a scratch buffer.
+  for (const Ref<Canvas>& c : canvases_) {
+    if (!c || !c->isActiveAndEnabled()) continue;
+    auto at = std::upper_bound(order.begin(), order.end(), c->sortingOrder,
+                               [](int sorting, const Canvas* other) { return sorting < other->sortingOrder; });
+    order.insert(at, c.get());
+  }
   for (Canvas* c : order) {
     UiNode root;
     root.object = &c->gameObject();
@@ -171,7 +182,6 @@ std::vector<UiNode> UiSystem::LayOut(Vec2 pixels) const {
     WalkChildren(out.back(), pixels, out);
     for (size_t i = first; i < out.size(); ++i) out[i].canvas = c;
   }
-  return out;
 }
 
 GameObject* UiSystem::Raycast(Vec2 screen) const {
@@ -182,7 +192,8 @@ GameObject* UiSystem::Raycast(Vec2 screen) const {
 
 void UiSystem::BeforeUpdate() {
   Vec2 pixels = ScreenPixels();
-  std::vector<UiNode> nodes = LayOut(pixels);
+  LayOut(pixels, nodes_, canvasOrder_);
+  const std::vector<UiNode>& nodes = nodes_;
   Vec2 pos = Input::mousePosition();
   int hit = Hit(nodes, pos, pixels);
   overUi_ = hit >= 0;
@@ -236,17 +247,17 @@ void UiSystem::PointerUp(Selectable* under) {
 
 void UiSystem::ShowStates(const std::vector<UiNode>& nodes, Selectable* under) {
   for (const UiNode& n : nodes)
-    for (Selectable* s : n.object->GetComponents<Selectable>()) {
+    n.object->ForEachComponent<Selectable>([&](Selectable& s) {
       SelectState state = SelectState::normal;
-      if (!s->IsInteractable()) {
+      if (!s.IsInteractable()) {
         state = SelectState::disabled;
-      } else if (pressed_ == s) {
-        state = under == s || dynamic_cast<Slider*>(s) ? SelectState::pressed : SelectState::hover;
-      } else if (under == s && !held_) {
+      } else if (pressed_ == &s) {
+        state = under == &s || dynamic_cast<Slider*>(&s) ? SelectState::pressed : SelectState::hover;
+      } else if (under == &s && !held_) {
         state = SelectState::hover;
       }
-      s->ShowState(state);
-    }
+      s.ShowState(state);
+    });
 }
 
 std::vector<ControlInfo> UiSystem::VisibleControls() const {

@@ -71,6 +71,8 @@ class UiSystem : public EngineSystem {
   void PointerMove(Vec2 pos);
   void PointerUp(Selectable* under);
   void ShowStates(const std::vector<UiNode>& nodes, Selectable* under);
+  // LayOut into storage kept by the caller.
+  void LayOut(Vec2 pixels, std::vector<UiNode>& out, std::vector<Canvas*>& order) const;
 
   std::vector<Ref<Canvas>> canvases_;
   Ref<GameObject> selected_;
@@ -78,6 +80,9 @@ class UiSystem : public EngineSystem {
   Ref<ScrollView> scroll_;
   Vec2 pressPos_{0, 0};
   bool held_ = false, dragging_ = false, pressOverUi_ = false, overUi_ = false;
+  // The tick's layout, kept between ticks so that a steady tick allocates nothing.
+  std::vector<UiNode> nodes_;
+  std::vector<Canvas*> canvasOrder_;
 };
 
 }  // namespace vc::ui

@@ -31,9 +31,10 @@ TEST(ClipTest, WrapModesMapTimesAndUnrollEvents) {
     Clip clip("c", 1, c.wrap);
     clip.AddEvent(1, "end");
     clip.AddEvent(0.25f, "early");
+    std::vector<Clip::Crossing> crossed{{9, 9}};  // left over from an earlier tick: cleared
+    clip.EventsCrossed(c.from, c.to, c.includeFrom, crossed);
     std::vector<size_t> events;
-    for (size_t i : clip.EventsCrossed(c.from, c.to, c.includeFrom))
-      events.push_back(clip.events()[i].time == 1 ? 1 : 0);
+    for (const Clip::Crossing& crossing : crossed) events.push_back(clip.events()[crossing.event].time == 1 ? 1 : 0);
     EXPECT_EQ(events, c.events) << static_cast<int>(c.wrap) << " " << c.from << " -> " << c.to;
   }
   EXPECT_FLOAT_EQ(Clip("c", 1, WrapMode::loop).LocalTime(2.25), 0.25f);
