@@ -79,7 +79,8 @@ TEST_F(StrikerTest, TheBladeForeseenForAFrameIsWhereTheStrikerDrawsIt) {
   }
 }
 
-// Within the arms' reach the blade moves by the lean; beyond it, most of the way.
+// Within the arms' reach the blade moves by the lean; beyond it, most of the way. The front-foot off drive's
+// contact holds the bat low in front of him, with room to reach every way.
 TEST_F(StrikerTest, TheReachMovesTheBladeByTheLean) {
   auto* rig = striker->GetComponent<StrikerRig>();
   struct Case {
@@ -87,14 +88,14 @@ TEST_F(StrikerTest, TheReachMovesTheBladeByTheLean) {
     float within;
   };
   const Case cases[] = {{{-0.5f, 0.3f, 0}, 0.06f},
-                        {{0.4f, -0.1f, 0}, 0.07f},
+                        {{0.4f, -0.1f, 0}, 0.075f},
                         {{-0.2f, 0.1f, 0}, 0.03f},
                         {{-0.8f, 0.5f, 0}, 0.5f * 0.94f}};
   for (bool left : {false, true})
     for (const Case& c : cases) {
       striker->transform().SetLocalScale({left ? -1.0f : 1.0f, 1, 1});
-      anim->Play("bt6OffDrive");
-      anim->GetState("bt6OffDrive")->time = 16 / kClipFramesPerSecond;
+      anim->Play("frontFootOffDrive");
+      anim->GetState("frontFootOffDrive")->time = 15 / kClipFramesPerSecond;
       anim->Sample();
       const Vec3 before = BladeMiddle();
       rig->Reach(c.lean);
