@@ -352,17 +352,19 @@ TEST(Clips, HandsMeetWhereTheBallIsTaken) {
     }
 }
 
-// The run-ups as the delivery counts on them: the three events in order, the release raised twice, the ball
-// hand where the ball starts, the body's end where the bowler takes up fielding, and time for an appeal.
+// The run-ups as the delivery counts on them: the three events in order, the release raised twice, the front
+// foot landing within the frames where an over-step is staged, the ball hand where the ball starts, the
+// body's end where the bowler takes up fielding, and time for an appeal.
 TEST(Clips, RunUpsMeetTheDeliverysMarks) {
   const struct {
     const char* name;
     float zoom, freeze, release;
+    int footFrom, footTo;  // the front foot comes down between these frames
     Vec3 hand;
     Vec2 start, end;  // the pelvis over the ground (x, z) at the first and the last frame
-  } runUps[] = {{"Vexlo_fastPaceBowling01", 1, 72, 86, {-0.05f, 2.2f, 16.3f}, {-0.38f, 0}, {-0.63f, 21.7f}},
-                {"Vexlo_mediumPaceBowling01", 45, 152, 168, {0.2f, 2.2f, 3.7f}, {0, -4}, {0.18f, 6.4f}},
-                {"Vexlo_spinPaceBowling01", 45, 152, 168, {0.66f, 2.2f, -2.8f}, {0, -6}, {0.5f, -1.87f}}};
+  } runUps[] = {{"Vexlo_fastPaceBowling01", 1, 72, 86, 78, 84, {-0.05f, 2.2f, 16.3f}, {-0.38f, 0}, {-0.63f, 21.7f}},
+                {"Vexlo_mediumPaceBowling01", 45, 152, 168, 156, 166, {0.2f, 2.2f, 3.7f}, {0, -4}, {0.18f, 6.4f}},
+                {"Vexlo_spinPaceBowling01", 45, 152, 168, 156, 166, {0.66f, 2.2f, -2.8f}, {0, -6}, {0.5f, -1.87f}}};
   for (const auto& r : runUps) {
     const ClipScript& s = ScriptOf("bowler", r.name);
     std::vector<std::pair<float, std::string>> events;
@@ -373,6 +375,11 @@ TEST(Clips, RunUpsMeetTheDeliverysMarks) {
                                                        {r.release, "ReleaseTheBall"}};
     EXPECT_EQ(events, want) << r.name;
     EXPECT_GE(static_cast<float>(s.frames), r.release + 40) << r.name;
+    int landed = -1;  // the first frame after the freeze with the front (left) foot down
+    for (int f = static_cast<int>(r.freeze); f <= r.release && landed < 0; ++f)
+      if (PoseValue(PoseAt(s, static_cast<float>(f)), "footL").y < 0.085f) landed = f;
+    EXPECT_GE(landed, r.footFrom) << r.name << ": the front foot lands at frame " << landed;
+    EXPECT_LE(landed, r.footTo) << r.name << ": the front foot lands at frame " << landed;
     SkeletonPose release = SolvePose(PoseAt(s, r.release));
     Vec3 ball = Palm(release, Bone::handR);
     EXPECT_NEAR(glm::distance(ball, r.hand), 0, 0.15f) << r.name << ": the ball leaves from " << glm::to_string(ball);

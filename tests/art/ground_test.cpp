@@ -231,6 +231,20 @@ TEST_F(GroundTest, WicketAndBallHaveTheMatchSizes) {
   EXPECT_NEAR(ground.stump2.collider->transform().position().z, -10.8f, 1e-4);
 }
 
+// The contact ray runs from the ball's centre: a ball that clips the outside of a stump or skims the bails
+// breaks the wicket, one that passes by more than its radius does not.
+TEST_F(GroundTest, ABallThatClipsTheWicketMeetsItsCollider) {
+  const struct {
+    float x, y;
+    bool hits;
+  } balls[] = {{0, 0.3f, true},        {-0.16f, 0.3f, true},  {0.16f, 0.6f, true}, {0, 0.77f, true},
+               {-0.175f, 0.3f, false}, {0.175f, 0.3f, false}, {0, 0.8f, false}};
+  for (const auto& b : balls) {
+    auto hit = Physics::Raycast({b.x, b.y, 9.85f}, {0, 0, 1}, 1);
+    EXPECT_EQ(hit && hit->gameObject().name() == "Stump1Collider", b.hits) << b.x << ", " << b.y;
+  }
+}
+
 TEST(GroundTables, BrokenRowsNameTheFileAndLine) {
   test::TempDir dir;
   std::filesystem::create_directories(dir / "art");

@@ -57,6 +57,36 @@ TEST_F(StadiumTest, TheBowledBallFliesThePathForeseenAtItsRelease) {
 }
 
 // The rig's reach rests on knowing where a clip puts the blade without playing it.
+// A straight ball on a length that the striker leaves goes on to hit his stumps, for either hand. Angled in
+// from his off side it passes his pads; angled in from his leg side it may meet them first.
+TEST_F(StadiumTest, AStraightBallLeftAloneBreaksTheWicket) {
+  GameController::BowlerType = 0;
+  GameController::BowlerHand = "right";
+  GameController::BowlingSwing = 2;
+  GameController::BowlingAngle = 0;
+  for (const char* hand : {"right", "left"})
+    for (const char* side : {"left", "right"}) {
+      GameController::StrikerHand = hand;
+      mc().BowlNextBall("user", "computer");
+      mc().bowlerSide = side;
+      mc().StartBowling();
+      ASSERT_TRUE(TickUntil([&] { return mc().action == MatchAction::RunUp; }, 5));
+      // On the line from the hand through middle stump, 4 short of the stumps.
+      const float release = mc().spot.ballOriginGO->position().x, spotZ = 6;
+      Transform& spot = *mc().spot.bowlingSpotGO;
+      spot.SetPosition({release * (10 - spotZ) / (10 + 8.8f), spot.position().y, spotZ});
+      ASSERT_TRUE(TickUntil([&] { return mc().ballReleased; }, 15));
+      TickUntil([&] { return mc().ballStatus != "bowling" || mc().ball.transform->position().z > 12; }, 4);
+      const bool fromOffSide = (std::string(hand) == "right") == (std::string(side) == "left");
+      if (fromOffSide)
+        EXPECT_EQ(mc().ballStatus, "bowled") << hand << "-handed, bowler on the " << side;
+      else
+        EXPECT_TRUE(mc().ballStatus == "bowled" || mc().ballStatus == "onPads")
+            << hand << "-handed, bowler on the " << side << ": " << mc().ballStatus;
+      TickUntil([&] { return mc().action != MatchAction::BallBowled; }, 10);
+    }
+}
+
 // The striker, and the middle of his blade as it is drawn.
 struct StrikerTest : StadiumTest {
   GameObject* striker = mc().batsman.object;
@@ -79,7 +109,8 @@ TEST_F(StrikerTest, TheBladeForeseenForAFrameIsWhereTheStrikerDrawsIt) {
   }
 }
 
-// Within the arms' reach the blade moves by the lean; beyond it, most of the way.
+// Within the arms' reach the blade moves by the lean; beyond it, most of the way. The front-foot off drive's
+// contact holds the bat low in front of him, with room to reach every way.
 TEST_F(StrikerTest, TheReachMovesTheBladeByTheLean) {
   auto* rig = striker->GetComponent<StrikerRig>();
   struct Case {
@@ -87,14 +118,14 @@ TEST_F(StrikerTest, TheReachMovesTheBladeByTheLean) {
     float within;
   };
   const Case cases[] = {{{-0.5f, 0.3f, 0}, 0.06f},
-                        {{0.4f, -0.1f, 0}, 0.07f},
+                        {{0.4f, -0.1f, 0}, 0.075f},
                         {{-0.2f, 0.1f, 0}, 0.03f},
                         {{-0.8f, 0.5f, 0}, 0.5f * 0.94f}};
   for (bool left : {false, true})
     for (const Case& c : cases) {
       striker->transform().SetLocalScale({left ? -1.0f : 1.0f, 1, 1});
-      anim->Play("bt6OffDrive");
-      anim->GetState("bt6OffDrive")->time = 16 / kClipFramesPerSecond;
+      anim->Play("frontFootOffDrive");
+      anim->GetState("frontFootOffDrive")->time = 15 / kClipFramesPerSecond;
       anim->Sample();
       const Vec3 before = BladeMiddle();
       rig->Reach(c.lean);

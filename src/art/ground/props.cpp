@@ -22,6 +22,7 @@ constexpr float kStumpHeight = 0.72f, kStumpRadius = 0.018f, kStumpGap = 0.097f;
 constexpr float kBailY = kStumpHeight + 0.012f;
 constexpr float kFps = 25;
 constexpr float kContactSetBack = 0.8f;  // the ball's contact ray looks ahead; see the colliders below
+constexpr float kBallRadius = 0.05f;
 
 // The parts of a wicket, off side (-x) first, as bones of one skinned mesh.
 enum Part { stumpOff, stumpMid, stumpLeg, bailOff, bailLeg, kParts };
@@ -156,9 +157,12 @@ Stumps BuildStumps(Scene& scene, const char* name, const char* colliderName, flo
   s.animation = s.object->AddComponent<Animation>();
   AddStumpClips(*s.animation, away);
   // Set back along the ball's way by as far as its contact ray looks ahead, so the ball is seen to touch.
+  // The ray starts at the ball's centre, so the box is the wicket grown by the ball's radius at its sides
+  // and over the bails: a ball that clips the outside of a stump or a bail breaks the wicket.
   s.collider = scene.CreateObject(colliderName, &s.object->transform());
-  s.collider->transform().SetLocalPosition({0, kStumpHeight / 2, kContactSetBack * away});
-  s.collider->AddComponent<BoxCollider>()->size = {0.23f, kStumpHeight, 0.04f};
+  const Vec3 size{2 * (kStumpGap + kStumpRadius + kBallRadius), kBailY + kBallRadius, 0.04f};
+  s.collider->transform().SetLocalPosition({0, size.y / 2, kContactSetBack * away});
+  s.collider->AddComponent<BoxCollider>()->size = size;
   return s;
 }
 
@@ -204,7 +208,7 @@ void BuildBall(Scene& scene, Ground& g) {
   leather->smoothness = 0.75f, leather->specular = 0.5f, leather->emission = {0.12f, 0.0f, 0.0f};
   g.ballRenderer = g.ball->AddComponent<MeshRenderer>(MakeSphere(0.06f, 10, 16), leather);  // drawn a touch large
   g.ballCollider = g.ball->AddComponent<SphereCollider>();
-  g.ballCollider->radius = 0.05f;
+  g.ballCollider->radius = kBallRadius;
   g.ballTrail = g.ball->AddComponent<TrailRenderer>();
   g.ballTrail->time = 0.3f;
   g.ballTrail->startWidth = 0.11f;
