@@ -109,6 +109,35 @@ TEST_F(CrewTest, AReturnToTheBowlersEndRunsOutTheBatsmanShortOfIt) {
   EXPECT_EQ(Report().catcherID, static_cast<int>(RunOutEnd::bowler));
 }
 
+// The return beats the batsmen to the bowler's end on a free hit, where a run-out is the one way out, and
+// off a front-foot no-ball, which keeps its extra and gives the next ball free.
+TEST_F(CrewTest, ARunOutAtTheBowlersEndStandsOnAFreeHitAndOffANoBall) {
+  const Shot straight{.angle = 252, .speed = 14, .carry = 3, .height = 0.8f};
+  struct Case {
+    const char* what;
+    bool freeHit, noBall;
+    BallReport report;
+    bool freeHitAfter;
+  } cases[] = {
+      {"on a free hit", true, false, RunOut(RunOutEnd::bowler, 1, 0, false), false},
+      {"off a front-foot no-ball", false, true, RunOut(RunOutEnd::bowler, 1, 0, true), true},
+  };
+  for (const Case& c : cases) {
+    mc().lineFreeHit = c.freeHit;
+    mc().lastBowledBall = c.freeHit ? "overstep" : "lineball";
+    Start(false);
+    mc().overStepBall = c.noBall;
+    ClearLine(straight.angle);
+    PlaceOnLine(4, straight.angle, 40);
+    Hit(straight);
+    ASSERT_TRUE(DecidedRunning(2)) << c.what << ": " << crew->Describe();
+    ExpectReport(c.report, c.what);
+    EXPECT_EQ(mc().lineFreeHit, c.freeHitAfter) << c.what;
+    mc().lineFreeHit = false;
+    mc().lastBowledBall = "lineball";
+  }
+}
+
 TEST_F(CrewTest, ACatchIsHeldAndStopsTheBall) {
   const Shot lofted{.angle = 200, .speed = 18, .carry = 30, .height = 9, .lofted = true};
   Start(true);
