@@ -150,11 +150,21 @@ TEST_F(CrewTest, ACatchIsHeldAndStopsTheBall) {
   EXPECT_FALSE(mc().ballOnboundaryLine);
 }
 
-TEST_F(CrewTest, AnEdgeThatCarriesIsCaughtBehind) {
+// Its replay, after a review or as the action replay, ends once the keeper holds it and posts nothing.
+TEST_F(CrewTest, AnEdgeThatCarriesIsCaughtBehindOnceReplayed) {
+  const Shot edge{.angle = 95.3f, .speed = 20, .carry = 9.5f, .height = 1.2f, .edge = true};
   Start(true);
-  Hit({.angle = 95.3f, .speed = 20, .carry = 9.5f, .height = 1.2f, .edge = true});
+  Hit(edge);
   ASSERT_TRUE(Decided()) << crew->Describe();
   ExpectReport(Dismissal(WicketType::CaughtBehind, 0));
+  Start(true);
+  mc().replayMode = true;
+  links.Clear();
+  Hit(edge);
+  EXPECT_FALSE(Decided(15)) << crew->Describe();
+  EXPECT_EQ(links.Count("HideReplay"), 1);
+  EXPECT_EQ(mc().wicketKeeperStatus, "loopEnd");
+  mc().replayMode = false;
 }
 
 }  // namespace
