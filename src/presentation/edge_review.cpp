@@ -199,7 +199,7 @@ void EdgeReview::CheckForHotspotPosition() {
   DropStaleReview(*mc);
   SaveEdgePosition(*mc);
   if (!mc->replayMode || !mc->UltraEdgeCutscenePlaying || !GameController::reviewReplay) return;
-  if (stage_ == Stage::None && mc->shotExecuted && ClipTime(*mc) >= StartingFrame) StartCutScene(*mc);
+  if (stage_ == Stage::None && Stroked(*mc, StartingFrame)) StartCutScene(*mc);
   if (stage_ == Stage::Slow) MoveBallThroughContact(*mc);
   if (stage_ == Stage::Frozen && recorder.count > 4) {
     ShowUmpireAnim();
@@ -219,11 +219,17 @@ void EdgeReview::DropStaleReview(MatchController& mc) {
 }
 
 void EdgeReview::SaveEdgePosition(MatchController& mc) {
-  if (savedSerial_ == mc.ballSerial() || !mc.shotExecuted || ClipTime(mc) < (StartingFrame + EndingFrame) / 2) return;
+  if (savedSerial_ == mc.ballSerial() || !Stroked(mc, (StartingFrame + EndingFrame) / 2)) return;
   savedSerial_ = mc.ballSerial();
   const Vec3 bat = mc.batCollider ? mc.batCollider->transform().position() : mc.ball.transform->position();
   savedEdgePosition = {bat.x, mc.ball.transform->position().y, bat.z};
   edgePositionSaved = true;
+}
+
+// The stroke has come `clipTime` into its clip, or has already met the ball: a stroke timed early meets it
+// before the cut-scene's usual moment, and its review must still be played out.
+bool EdgeReview::Stroked(const MatchController& mc, float clipTime) const {
+  return mc.shotExecuted && (ClipTime(mc) >= clipTime || mc.action == MatchAction::BallHit);
 }
 
 float EdgeReview::ClipTime(const MatchController& mc) const {

@@ -99,6 +99,7 @@ class EdgeReview : public GenericSingleton<EdgeReview> {
   MatchController* Engine() const;
   void DropStaleReview(MatchController& mc);
   void SaveEdgePosition(MatchController& mc);
+  bool Stroked(const MatchController& mc, float clipTime) const;
   float ClipTime(const MatchController& mc) const;
   void SetBatsmanClipSpeed(const MatchController& mc, float speed) const;
   void StartCutScene(MatchController& mc);

@@ -109,6 +109,35 @@ TEST_F(CrewTest, AReturnToTheBowlersEndRunsOutTheBatsmanShortOfIt) {
   EXPECT_EQ(Report().catcherID, static_cast<int>(RunOutEnd::bowler));
 }
 
+// The return beats the batsmen to the bowler's end on a free hit, where a run-out is the one way out, and
+// off a front-foot no-ball, which keeps its extra and gives the next ball free.
+TEST_F(CrewTest, ARunOutAtTheBowlersEndStandsOnAFreeHitAndOffANoBall) {
+  const Shot straight{.angle = 252, .speed = 14, .carry = 3, .height = 0.8f};
+  struct Case {
+    const char* what;
+    bool freeHit, noBall;
+    BallReport report;
+    bool freeHitAfter;
+  } cases[] = {
+      {"on a free hit", true, false, RunOut(RunOutEnd::bowler, 1, 0, false), false},
+      {"off a front-foot no-ball", false, true, RunOut(RunOutEnd::bowler, 1, 0, true), true},
+  };
+  for (const Case& c : cases) {
+    mc().lineFreeHit = c.freeHit;
+    mc().lastBowledBall = c.freeHit ? "overstep" : "lineball";
+    Start(false);
+    mc().overStepBall = c.noBall;
+    ClearLine(straight.angle);
+    PlaceOnLine(4, straight.angle, 40);
+    Hit(straight);
+    ASSERT_TRUE(DecidedRunning(2)) << c.what << ": " << crew->Describe();
+    ExpectReport(c.report, c.what);
+    EXPECT_EQ(mc().lineFreeHit, c.freeHitAfter) << c.what;
+    mc().lineFreeHit = false;
+    mc().lastBowledBall = "lineball";
+  }
+}
+
 TEST_F(CrewTest, ACatchIsHeldAndStopsTheBall) {
   const Shot lofted{.angle = 200, .speed = 18, .carry = 30, .height = 9, .lofted = true};
   Start(true);
@@ -121,11 +150,21 @@ TEST_F(CrewTest, ACatchIsHeldAndStopsTheBall) {
   EXPECT_FALSE(mc().ballOnboundaryLine);
 }
 
-TEST_F(CrewTest, AnEdgeThatCarriesIsCaughtBehind) {
+// Its replay, after a review or as the action replay, ends once the keeper holds it and posts nothing.
+TEST_F(CrewTest, AnEdgeThatCarriesIsCaughtBehindOnceReplayed) {
+  const Shot edge{.angle = 95.3f, .speed = 20, .carry = 9.5f, .height = 1.2f, .edge = true};
   Start(true);
-  Hit({.angle = 95.3f, .speed = 20, .carry = 9.5f, .height = 1.2f, .edge = true});
+  Hit(edge);
   ASSERT_TRUE(Decided()) << crew->Describe();
   ExpectReport(Dismissal(WicketType::CaughtBehind, 0));
+  Start(true);
+  mc().replayMode = true;
+  links.Clear();
+  Hit(edge);
+  EXPECT_FALSE(Decided(15)) << crew->Describe();
+  EXPECT_EQ(links.Count("HideReplay"), 1);
+  EXPECT_EQ(mc().wicketKeeperStatus, "loopEnd");
+  mc().replayMode = false;
 }
 
 }  // namespace

@@ -153,6 +153,19 @@ TEST_F(EdgeReviewTest, EveryReviewScoresTheBallOnceWithTheDecisionOrTheTruth) {
           }
 }
 
+// A stroke timed early meets the ball before the cut-scene's usual moment in its clip: the replay still
+// plays the review out at the contact, and its verdict scores the ball once.
+TEST_F(EdgeReviewTest, AStrokeThatMeetsTheBallEarlyIsStillReviewed) {
+  edge->StartingFrame = 3, edge->EndingFrame = 3.05f;  // later in the clip than this stroke's contact
+  EdgeAwaitingReview(true, "right", true, false);
+  edge->YesBtnClicked();
+  ASSERT_TRUE(TickUntil([&] { return !links.reports.empty(); }, 60)) << "the review never ended";
+  TickUntil([] { return false; }, 3);
+  ASSERT_EQ(links.reports.size(), 1u);
+  EXPECT_EQ(links.reports[0].isWicket, 0);  // overturned: the bat missed it
+  EXPECT_FALSE(mc().UltraEdgeCutscenePlaying || mc().replayMode);
+}
+
 // An edge the keeper does not hold brings no signal, so no review opens; nothing of it may reach the
 // next ball, whose bat contact sounds as any other.
 TEST_F(EdgeReviewTest, AnEdgeThatIsNotHeldLeavesNoReviewBehind) {

@@ -43,24 +43,29 @@ void BowlComputerBall(MatchController& mc, int bowlerType) {
   mc.StartBowling();
 }
 
-int PictureDeliveries(const std::string& dir, int width, int height, std::ostream& err) {
-  std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
-  if (!picture) return 1;
-  Application& app = *picture;
+MatchController* OpenStadiumWithoutRules(Application& app, std::ostream& err) {
   if (GameStart start = StartGame(app, Options{}, false, "Stadium"); !start.ok) {
     err << "playtest: " << start.error << "\n";
-    return 1;
+    return nullptr;
   }
   MatchController* mc = MatchController::instance();
   if (!mc) {
     err << "playtest: the stadium has no match engine\n";
-    return 1;
+    return nullptr;
   }
-  // The deliveries alone: the match rules, and with them their screens, stand aside before they start.
   if (GameMode* gm = GameMode::instance()) gm->gameObject().SetActive(false);
   mc->rules = nullptr;
   if (auto* bowling = BowlingControls::instance()) bowling->rules = nullptr;
   app.StepTicks(1);
+  return mc;
+}
+
+int PictureDeliveries(const std::string& dir, int width, int height, std::ostream& err) {
+  std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
+  if (!picture) return 1;
+  Application& app = *picture;
+  MatchController* mc = OpenStadiumWithoutRules(app, err);
+  if (!mc) return 1;
   std::filesystem::create_directories(dir);
   Quality::SetLevel(2);
   const Moment moments[] = {

@@ -8,6 +8,7 @@
 //   playtest cameras [--size WxH] DIR
 //   playtest reviews [--size WxH] DIR
 //   playtest delivery [--size WxH] DIR
+//   playtest fielding [--size WxH] DIR
 //   playtest frames [--size WxH] [DIR]
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
 //                 [--pictures DIR]
@@ -32,6 +33,7 @@
 #include "playtest/clips.h"
 #include "playtest/delivery_pictures.h"
 #include "playtest/driver.h"
+#include "playtest/fielding_film.h"
 #include "playtest/frames.h"
 #include "playtest/ground.h"
 #include "playtest/hud.h"
@@ -165,6 +167,11 @@ int main(int argc, char** argv) {
       cli.add_subcommand("delivery", "Picture deliveries in the stadium from behind the bowler and the side");
   delivery->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   delivery->add_option("dir", deliveryDir, "Folder for the pictures")->required();
+  std::string fieldingDir;
+  CLI::App* fielding = cli.add_subcommand(
+      "fielding", "Frame by frame in the stadium: a catch, a dive, a throw, a run-out and a stumping, a sheet each");
+  fielding->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  fielding->add_option("dir", fieldingDir, "Folder for the sheets")->required();
   vc::playtest::FramesOptions framesOptions;
   CLI::App* frames = cli.add_subcommand(
       "frames", "Time the frames of a delivery seen from behind the bowler on the software renderer, per quality");
@@ -201,6 +208,7 @@ int main(int argc, char** argv) {
   if (reviews->parsed())
     return vc::playtest::RunReviews(reviewsDir, options.width, options.height, std::cout, std::cerr);
   if (delivery->parsed()) return vc::playtest::PictureDeliveries(deliveryDir, options.width, options.height, std::cerr);
+  if (fielding->parsed()) return vc::playtest::FilmFielding(fieldingDir, options.width, options.height, std::cerr);
   if (ground->parsed()) return vc::playtest::RunGround(groundDir, options.width, options.height, std::cout, std::cerr);
   if (hud->parsed()) return vc::playtest::RunHud(hudDir, options.width, options.height, std::cerr);
   options.seedGiven = seed->count() > 0;

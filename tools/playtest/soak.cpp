@@ -133,6 +133,13 @@ class Player {
     Press(Key::D);
   }
 
+  // The run button is offered again as a run is completed: the good player takes another while the
+  // ball is still in the deep and not yet thrown in, the novice whatever the ball is doing.
+  void RunAgain(float ballFromPitch, bool thrown) {
+    const bool deep = ballFromPitch > 35 && !thrown;
+    if ((kind_ == "good" && deep) || kind_ == "novice") Press(Key::D);
+  }
+
   // The bowling meters are up: he stops each needle with the S key, the good player near the mark, the
   // others whenever; the idle player bowls too, as the game waits on it.
   void Bowl() {
@@ -414,6 +421,11 @@ class Soak {
     const std::vector<ui::ControlInfo> shown = ui::UiSystem::Get().VisibleControls();
     if (live && Player::Showing(shown, "yesButton")) lbwOffered_ = true;
     if (live && mc_->battingBy != "user" && Player::Showing(shown, "SpeedArrow")) return player_.Bowl();
+    if (const ui::ControlInfo* run = Player::Showing(shown, "RunBtn");
+        live && run && run->interactable && mc_->currentBallNoOfRuns > 0) {
+      const Vec3 at = mc_->ball.transform->position();
+      player_.RunAgain(std::hypot(at.x, at.z), mc_->isFielderthrown);
+    }
     player_.Panels(shown);
   }
 
@@ -425,7 +437,7 @@ class Soak {
     b.match = match_, b.innings = GC::currentInnings;
     b.batting = GC::BattingTeamIndex, b.bowling = GC::BowlingTeamIndex;
     b.battingBy = mc_->battingBy, b.bowlerType = mc_->currentBowlerType, b.hand = mc_->currentBatsmanHand;
-    b.freeHit = mc_->freeHit;
+    b.freeHit = mc_->lineFreeHit;
     b.ballOfInnings =
         std::count_if(lines_.begin(), lines_.end(), [&](const Ball& l) { return l.innings == b.innings; });
     ball_->start = ticks_;

@@ -464,6 +464,12 @@ void WicketKeeper::OnCatchEnd() {
 void WicketKeeper::OnCaughtBehindResult() {
   MatchController& mc = crew_.mc;
   Wait();
+  // The replay of a held edge ends here: the live ball's decision, or the review's, is the one posted.
+  if (!crew_.Live()) {
+    Set(KeeperStatus::loopEnd);
+    if (mc.cameras) mc.cameras->HideReplay();
+    return;
+  }
   Set(KeeperStatus::decisionPending);
   if (mc.cameras) mc.cameras->ZoomCameraToUmpire();
   const bool held = !mc.freeHit && mc.flight.ballNoOfBounce == 0;
