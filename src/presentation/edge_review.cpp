@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kTestMatch = 7;
 constexpr float kPromptSeconds = 5, kFlagFadeSeconds = 3;
+// The cut-scene's clock just past the bat (at 0.5), where the picture freezes on the verdict.
+constexpr float kFreezeClock = 0.52f;
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -221,8 +223,13 @@ void EdgeReview::DropStaleReview(MatchController& mc) {
 void EdgeReview::SaveEdgePosition(MatchController& mc) {
   if (savedSerial_ == mc.ballSerial() || !mc.shotExecuted || ClipTime(mc) < (StartingFrame + EndingFrame) / 2) return;
   savedSerial_ = mc.ballSerial();
-  const Vec3 bat = mc.batCollider ? mc.batCollider->transform().position() : mc.ball.transform->position();
-  savedEdgePosition = {bat.x, mc.ball.transform->position().y, bat.z};
+  // Where the live ball met the bat: the bat's collider stands set back along the ball's way, so it is not
+  // where the blade is drawn. Without a contact, the collider's place is the best there is.
+  const Vec3 ball = mc.ball.transform->position();
+  const Vec3 bat = mc.savedSummary == "connected" ? mc.savedBallConnectedPosition
+                   : mc.batCollider               ? mc.batCollider->transform().position()
+                                                  : ball;
+  savedEdgePosition = {bat.x, mc.savedSummary == "connected" ? bat.y : ball.y, bat.z};
   edgePositionSaved = true;
 }
 
@@ -258,11 +265,14 @@ void EdgeReview::StartCutScene(MatchController& mc) {
 
 void EdgeReview::MoveBallThroughContact(MatchController& mc) {
   pathClock_ += Time::deltaTime();
-  const float u = std::min(pathClock_ / travelTime_, 1.0f);
+  // The ball keeps pace with the stroke, meeting the bat as the clip passes the middle of its window, so
+  // that the recording holds its whole way past the bat; without a clip it goes on its travel time.
+  const float byClip = (ClipTime(mc) - StartingFrame) / (EndingFrame - StartingFrame);
+  const float u = std::clamp(std::max(byClip, pathClock_ / travelTime_), 0.0f, 1.0f);
   const Vec3 at = u < 0.5f ? glm::mix(pathStart_, pathContact_, 2 * u) : glm::mix(pathContact_, pathEnd_, 2 * u - 1);
   mc.ball.transform->SetPosition(at);
   recorder.positions.insert(recorder.positions.begin(), at);
-  if (u < 1 && ClipTime(mc) < EndingFrame) return;
+  if (u < 1) return;
   recorder.isRewinding = true;
   SetBatsmanClipSpeed(mc, -1);
   stage_ = Stage::Rewind;
@@ -276,6 +286,8 @@ void EdgeReview::PlayBack(MatchController& mc) {
     mc.ball.transform->SetPosition(recorder.positions.front());
     recorder.tempPositions.insert(recorder.tempPositions.begin(), recorder.positions.front());
     recorder.positions.erase(recorder.positions.begin());
+    // The fifth pass stops as the ball is back at the bat, with the sound and the heat of the contact.
+    if (recorder.count == 4 && CutSceneClock() <= kFreezeClock) FreezeAtImpact();
     return;
   }
   ++recorder.count;
@@ -283,11 +295,12 @@ void EdgeReview::PlayBack(MatchController& mc) {
   recorder.positions.assign(recorder.tempPositions.begin(), recorder.tempPositions.end());
   recorder.tempPositions.clear();
   if (!recorder.positions.empty()) mc.ball.transform->SetPosition(recorder.positions.front());
-  if (recorder.count == 4) {
-    snickoStatus = isEdged ? "snickoEdged" : "snickoNotEdged";
-    stage_ = Stage::Frozen;
-    StartRoutine("pauseAtImpact", PauseAtImpact());
-  }
+}
+
+void EdgeReview::FreezeAtImpact() {
+  snickoStatus = isEdged ? "snickoEdged" : "snickoNotEdged";
+  stage_ = Stage::Frozen;
+  StartRoutine("pauseAtImpact", PauseAtImpact());
 }
 
 Routine EdgeReview::PauseAtImpact() {
@@ -300,6 +313,20 @@ Routine EdgeReview::PauseAtImpact() {
   ballPausedAtImpact = true;
   recorder.count = 5;
 }
+
+float EdgeReview::CutSceneClock() const {
+  const MatchController* mc = Engine();
+  if (!mc || !mc->ball) return 0;
+  const float z = mc->ball.transform->position().z;
+  auto along = [z](float from, float to) {
+    return std::abs(to - from) < 1e-4f ? 1 : std::clamp((z - from) / (to - from), 0.0f, 1.0f);
+  };
+  return z <= pathContact_.z ? 0.5f * along(pathStart_.z, pathContact_.z)
+                             : 0.5f + 0.5f * along(pathContact_.z, pathEnd_.z);
+}
+
+// The blade reaches from just off the ground to about 0.8 m at the shoulder, as the striker stands.
+float EdgeReview::ContactHeightOnBlade() const { return std::clamp((pathContact_.y - 0.05f) / 0.75f, 0.1f, 0.9f); }
 
 void EdgeReview::StopCutSceneRecorder() {
   recorder.isRewinding = false;
