@@ -24,6 +24,8 @@ constexpr int kTestMatch = 7;
 constexpr float kPromptSeconds = 5, kFlagFadeSeconds = 3;
 // The cut-scene's clock just past the bat (at 0.5), where the picture freezes on the verdict.
 constexpr float kFreezeClock = 0.52f;
+// How far short of the bat the cut-scene takes the ball up, in depth.
+constexpr float kLeadIn = 0.75f;
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -129,6 +131,9 @@ bool EdgeReview::EdgeReviewOpen() const {
 }
 
 void EdgeReview::ShowUltraEdgeReview(const BallReport& report) {
+  // The review replay has brought the ball to the keeper without its cut-scene: the verdict is given at
+  // once, and the replayed ball's own report goes no further, the parked one being the ball's.
+  if (const MatchController* mc = Engine(); mc && mc->replayMode) return GiveVerdict();
   parked = report;
   Time::SetTimeScale(0);
   prompt = {};
@@ -201,14 +206,25 @@ void EdgeReview::CheckForHotspotPosition() {
   DropStaleReview(*mc);
   SaveEdgePosition(*mc);
   if (!mc->replayMode || !mc->UltraEdgeCutscenePlaying || !GameController::reviewReplay) return;
-  if (stage_ == Stage::None && mc->shotExecuted && ClipTime(*mc) >= StartingFrame) StartCutScene(*mc);
+  if (stage_ == Stage::None && mc->shotExecuted && (ClipTime(*mc) >= StartingFrame || NearTheBat(*mc)))
+    StartCutScene(*mc);
   if (stage_ == Stage::Slow) MoveBallThroughContact(*mc);
-  if (stage_ == Stage::Frozen && recorder.count > 4) {
-    ShowUmpireAnim();
-    const bool stands = isEdged == (UmpireInitialDecision == "out");
-    ResetEdgeDetectionVariables();
-    Invoke([this] { EndCutScene(); }, stands ? 1.0f : 4.0f);
-  }
+  if (stage_ == Stage::Frozen && recorder.count > 4) GiveVerdict();
+}
+
+// The umpire signals the truth; the ball is posted with it a moment later, longer when he is overturned.
+void EdgeReview::GiveVerdict() {
+  Time::SetTimeScale(1);
+  ShowUmpireAnim();
+  const bool stands = isEdged == (UmpireInitialDecision == "out");
+  ResetEdgeDetectionVariables();
+  Invoke([this] { EndCutScene(); }, stands ? 1.0f : 4.0f);
+}
+
+// The replayed ball is about to reach the bat, whatever the striker's clip does (he may have set off for
+// a run before the stroke's window).
+bool EdgeReview::NearTheBat(const MatchController& mc) const {
+  return edgePositionSaved && mc.ball && mc.ball.transform->position().z >= savedEdgePosition.z - kLeadIn;
 }
 
 // A live ball that starts with an edge review still marked never had its review opened (the keeper did
@@ -221,7 +237,8 @@ void EdgeReview::DropStaleReview(MatchController& mc) {
 }
 
 void EdgeReview::SaveEdgePosition(MatchController& mc) {
-  if (savedSerial_ == mc.ballSerial() || !mc.shotExecuted || ClipTime(mc) < (StartingFrame + EndingFrame) / 2) return;
+  if (savedSerial_ == mc.ballSerial() || !mc.shotExecuted) return;
+  if (ClipTime(mc) < (StartingFrame + EndingFrame) / 2 && mc.savedSummary != "connected") return;
   savedSerial_ = mc.ballSerial();
   // Where the live ball met the bat: the bat's collider stands set back along the ball's way, so it is not
   // where the blade is drawn. Without a contact, the collider's place is the best there is.
@@ -255,8 +272,9 @@ void EdgeReview::StartCutScene(MatchController& mc) {
     s->speed = 1;
   }
   const float offset = isEdged ? edgeDistance : safeDistance;
-  pathStart_ = mc.ball.transform->position();
   pathContact_ = {savedEdgePosition.x - offset, savedEdgePosition.y, savedEdgePosition.z};
+  pathStart_ = mc.ball.transform->position();
+  if (pathContact_.z - pathStart_.z < kLeadIn / 2) pathStart_ = pathContact_ - Vec3(0, 0, kLeadIn);
   pathEnd_ = pathContact_ + Vec3(isEdged ? -deviation : 0, 0, 0.8f);
   travelTime_ = Random::Range(0.09f, 0.1f);
   pathClock_ = 0;
@@ -267,7 +285,8 @@ void EdgeReview::MoveBallThroughContact(MatchController& mc) {
   pathClock_ += Time::deltaTime();
   // The ball keeps pace with the stroke, meeting the bat as the clip passes the middle of its window, so
   // that the recording holds its whole way past the bat; without a clip it goes on its travel time.
-  const float byClip = (ClipTime(mc) - StartingFrame) / (EndingFrame - StartingFrame);
+  const float clip = ClipTime(mc);
+  const float byClip = clip <= EndingFrame + 0.05f ? (clip - StartingFrame) / (EndingFrame - StartingFrame) : 0;
   const float u = std::clamp(std::max(byClip, pathClock_ / travelTime_), 0.0f, 1.0f);
   const Vec3 at = u < 0.5f ? glm::mix(pathStart_, pathContact_, 2 * u) : glm::mix(pathContact_, pathEnd_, 2 * u - 1);
   mc.ball.transform->SetPosition(at);

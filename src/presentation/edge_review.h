@@ -112,6 +112,8 @@ class EdgeReview : public GenericSingleton<EdgeReview> {
   void MoveBallThroughContact(MatchController& mc);
   void PlayBack(MatchController& mc);
   void FreezeAtImpact();
+  bool NearTheBat(const MatchController& mc) const;
+  void GiveVerdict();
   void PlaceUltraEdgeCam(const MatchController& mc);
   void EnableCamera(const char* name, bool on) const;
   void TickPrompt();

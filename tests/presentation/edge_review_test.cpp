@@ -163,6 +163,28 @@ TEST_F(EdgeReviewTest, EveryReviewScoresTheBallOnceWithTheDecisionOrTheTruth) {
           }
 }
 
+// A striker who sets off for a run before his stroke's window leaves the cut-scene no clip to wait on:
+// it starts as the ball nears the bat, and the review still ends in one report with the truth.
+TEST_F(EdgeReviewTest, AStrokeCutShortInTheReplayStillEndsInOneVerdict) {
+  for (bool edged : {true, false}) {
+    for (TeamInfo& t : GameController::TeamList) t.noofDRSLeft = 2;
+    EdgeAwaitingReview(true, "right", true, edged);
+    edge->YesBtnClicked();
+    bool cutScene = false;
+    TickUntil(
+        [&] {
+          if (mc().replayMode && !edge->CutSceneShowing()) mc().batsmanAnimation = "run";
+          cutScene = cutScene || edge->CutSceneShowing();
+          return !links.reports.empty();
+        },
+        60);
+    EXPECT_TRUE(cutScene) << edged;
+    TickUntil([] { return false; }, 3);
+    ASSERT_EQ(links.reports.size(), 1u) << edged;
+    EXPECT_EQ(links.reports[0].isWicket, edged ? 1 : 0) << edged;
+  }
+}
+
 // An edge the keeper does not hold brings no signal, so no review opens; nothing of it may reach the
 // next ball, whose bat contact sounds as any other.
 TEST_F(EdgeReviewTest, AnEdgeThatIsNotHeldLeavesNoReviewBehind) {

@@ -144,7 +144,8 @@ bool PictureReplays(Run& run, BroadcastStage& stage) {
   GameController::stumpingAttempted = true;
   replays.replayCamera->transform().SetPosition({-7, 1.2f, 8.8f});
   replays.ShowReplay();
-  ok = ok && run.Shot("18-stumping-replay", 0.5f);
+  ok = ok && run.Shot("18-stumping-replay-start", 0.5f) && run.Shot("18-stumping-replay-ball", 3.7f) &&
+       run.Shot("18-stumping-replay-crease", 2.5f);
   replays.SkipStumpingReplay();
   GameController::stumpingAttempted = false;
   replays.ShowDecisionBoard(1);
@@ -152,6 +153,7 @@ bool PictureReplays(Run& run, BroadcastStage& stage) {
   replays.ShowDecisionBoard(3);
   ok = ok && run.Shot("20-stumping-verdict-growing", 0.15f) && run.Shot("21-stumping-out", 1.0f);
   stage.mc->ResetAll();
+  replays.ShowDecisionBoard(0);  // the next ball's screen shows the ground's own picture again
   replays.ShowReplay();
   ok = ok && run.Shot("22-runout-replay", 3.0f);
   replays.SkipThirdUmpireRunoutReplay();
