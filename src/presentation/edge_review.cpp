@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kTestMatch = 7;
 constexpr float kPromptSeconds = 5, kFlagFadeSeconds = 3;
+// The cut-scene's clock just past the bat (at 0.5), where the picture freezes on the verdict.
+constexpr float kFreezeClock = 0.52f;
+// How far short of the bat the cut-scene takes the ball up, in depth.
+constexpr float kLeadIn = 0.75f;
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -127,6 +131,9 @@ bool EdgeReview::EdgeReviewOpen() const {
 }
 
 void EdgeReview::ShowUltraEdgeReview(const BallReport& report) {
+  // The review replay has brought the ball to the keeper without its cut-scene: the verdict is given at
+  // once, and the replayed ball's own report goes no further, the parked one being the ball's.
+  if (const MatchController* mc = Engine(); mc && mc->replayMode) return GiveVerdict();
   parked = report;
   Time::SetTimeScale(0);
   prompt = {};
@@ -199,14 +206,25 @@ void EdgeReview::CheckForHotspotPosition() {
   DropStaleReview(*mc);
   SaveEdgePosition(*mc);
   if (!mc->replayMode || !mc->UltraEdgeCutscenePlaying || !GameController::reviewReplay) return;
-  if (stage_ == Stage::None && Stroked(*mc, StartingFrame)) StartCutScene(*mc);
+  if (stage_ == Stage::None && (Stroked(*mc, StartingFrame) || (mc->shotExecuted && NearTheBat(*mc))))
+    StartCutScene(*mc);
   if (stage_ == Stage::Slow) MoveBallThroughContact(*mc);
-  if (stage_ == Stage::Frozen && recorder.count > 4) {
-    ShowUmpireAnim();
-    const bool stands = isEdged == (UmpireInitialDecision == "out");
-    ResetEdgeDetectionVariables();
-    Invoke([this] { EndCutScene(); }, stands ? 1.0f : 4.0f);
-  }
+  if (stage_ == Stage::Frozen && recorder.count > 4) GiveVerdict();
+}
+
+// The umpire signals the truth; the ball is posted with it a moment later, longer when he is overturned.
+void EdgeReview::GiveVerdict() {
+  Time::SetTimeScale(1);
+  ShowUmpireAnim();
+  const bool stands = isEdged == (UmpireInitialDecision == "out");
+  ResetEdgeDetectionVariables();
+  Invoke([this] { EndCutScene(); }, stands ? 1.0f : 4.0f);
+}
+
+// The replayed ball is about to reach the bat, whatever the striker's clip does (he may have set off for
+// a run before the stroke's window).
+bool EdgeReview::NearTheBat(const MatchController& mc) const {
+  return edgePositionSaved && mc.ball && mc.ball.transform->position().z >= savedEdgePosition.z - kLeadIn;
 }
 
 // A live ball that starts with an edge review still marked never had its review opened (the keeper did
@@ -219,10 +237,16 @@ void EdgeReview::DropStaleReview(MatchController& mc) {
 }
 
 void EdgeReview::SaveEdgePosition(MatchController& mc) {
-  if (savedSerial_ == mc.ballSerial() || !Stroked(mc, (StartingFrame + EndingFrame) / 2)) return;
+  if (savedSerial_ == mc.ballSerial() || !mc.shotExecuted) return;
+  if (!Stroked(mc, (StartingFrame + EndingFrame) / 2) && mc.savedSummary != "connected") return;
   savedSerial_ = mc.ballSerial();
-  const Vec3 bat = mc.batCollider ? mc.batCollider->transform().position() : mc.ball.transform->position();
-  savedEdgePosition = {bat.x, mc.ball.transform->position().y, bat.z};
+  // Where the live ball met the bat: the bat's collider stands set back along the ball's way, so it is not
+  // where the blade is drawn. Without a contact, the collider's place is the best there is.
+  const Vec3 ball = mc.ball.transform->position();
+  const Vec3 bat = mc.savedSummary == "connected" ? mc.savedBallConnectedPosition
+                   : mc.batCollider               ? mc.batCollider->transform().position()
+                                                  : ball;
+  savedEdgePosition = {bat.x, mc.savedSummary == "connected" ? bat.y : ball.y, bat.z};
   edgePositionSaved = true;
 }
 
@@ -254,8 +278,9 @@ void EdgeReview::StartCutScene(MatchController& mc) {
     s->speed = 1;
   }
   const float offset = isEdged ? edgeDistance : safeDistance;
-  pathStart_ = mc.ball.transform->position();
   pathContact_ = {savedEdgePosition.x - offset, savedEdgePosition.y, savedEdgePosition.z};
+  pathStart_ = mc.ball.transform->position();
+  if (pathContact_.z - pathStart_.z < kLeadIn / 2) pathStart_ = pathContact_ - Vec3(0, 0, kLeadIn);
   pathEnd_ = pathContact_ + Vec3(isEdged ? -deviation : 0, 0, 0.8f);
   travelTime_ = Random::Range(0.09f, 0.1f);
   pathClock_ = 0;
@@ -264,11 +289,15 @@ void EdgeReview::StartCutScene(MatchController& mc) {
 
 void EdgeReview::MoveBallThroughContact(MatchController& mc) {
   pathClock_ += Time::deltaTime();
-  const float u = std::min(pathClock_ / travelTime_, 1.0f);
+  // The ball keeps pace with the stroke, meeting the bat as the clip passes the middle of its window, so
+  // that the recording holds its whole way past the bat; without a clip it goes on its travel time.
+  const float clip = ClipTime(mc);
+  const float byClip = clip <= EndingFrame + 0.05f ? (clip - StartingFrame) / (EndingFrame - StartingFrame) : 0;
+  const float u = std::clamp(std::max(byClip, pathClock_ / travelTime_), 0.0f, 1.0f);
   const Vec3 at = u < 0.5f ? glm::mix(pathStart_, pathContact_, 2 * u) : glm::mix(pathContact_, pathEnd_, 2 * u - 1);
   mc.ball.transform->SetPosition(at);
   recorder.positions.insert(recorder.positions.begin(), at);
-  if (u < 1 && ClipTime(mc) < EndingFrame) return;
+  if (u < 1) return;
   recorder.isRewinding = true;
   SetBatsmanClipSpeed(mc, -1);
   stage_ = Stage::Rewind;
@@ -282,6 +311,8 @@ void EdgeReview::PlayBack(MatchController& mc) {
     mc.ball.transform->SetPosition(recorder.positions.front());
     recorder.tempPositions.insert(recorder.tempPositions.begin(), recorder.positions.front());
     recorder.positions.erase(recorder.positions.begin());
+    // The fifth pass stops as the ball is back at the bat, with the sound and the heat of the contact.
+    if (recorder.count == 4 && CutSceneClock() <= kFreezeClock) FreezeAtImpact();
     return;
   }
   ++recorder.count;
@@ -289,11 +320,12 @@ void EdgeReview::PlayBack(MatchController& mc) {
   recorder.positions.assign(recorder.tempPositions.begin(), recorder.tempPositions.end());
   recorder.tempPositions.clear();
   if (!recorder.positions.empty()) mc.ball.transform->SetPosition(recorder.positions.front());
-  if (recorder.count == 4) {
-    snickoStatus = isEdged ? "snickoEdged" : "snickoNotEdged";
-    stage_ = Stage::Frozen;
-    StartRoutine("pauseAtImpact", PauseAtImpact());
-  }
+}
+
+void EdgeReview::FreezeAtImpact() {
+  snickoStatus = isEdged ? "snickoEdged" : "snickoNotEdged";
+  stage_ = Stage::Frozen;
+  StartRoutine("pauseAtImpact", PauseAtImpact());
 }
 
 Routine EdgeReview::PauseAtImpact() {
@@ -306,6 +338,20 @@ Routine EdgeReview::PauseAtImpact() {
   ballPausedAtImpact = true;
   recorder.count = 5;
 }
+
+float EdgeReview::CutSceneClock() const {
+  const MatchController* mc = Engine();
+  if (!mc || !mc->ball) return 0;
+  const float z = mc->ball.transform->position().z;
+  auto along = [z](float from, float to) {
+    return std::abs(to - from) < 1e-4f ? 1 : std::clamp((z - from) / (to - from), 0.0f, 1.0f);
+  };
+  return z <= pathContact_.z ? 0.5f * along(pathStart_.z, pathContact_.z)
+                             : 0.5f + 0.5f * along(pathContact_.z, pathEnd_.z);
+}
+
+// The blade reaches from just off the ground to about 0.8 m at the shoulder, as the striker stands.
+float EdgeReview::ContactHeightOnBlade() const { return std::clamp((pathContact_.y - 0.05f) / 0.75f, 0.1f, 0.9f); }
 
 void EdgeReview::StopCutSceneRecorder() {
   recorder.isRewinding = false;

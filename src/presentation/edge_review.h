@@ -84,12 +84,19 @@ class EdgeReview : public GenericSingleton<EdgeReview> {
   void NoBtnClicked();
   void GiveReviewReward();
   void AiTimerComplete();
-  // Every frame: the bat edge's place at the shot, and the cut-scene in the review replay.
+  // Every frame: the place the ball meets the bat, and the cut-scene in the review replay.
   void CheckForHotspotPosition();
   void ShowUmpireAnim();
   void ResetEdgeDetectionVariables();
   void EndCutScene();
   void StopCutSceneRecorder();
+  // The cut-scene as its trace and heat views show it: whether it runs; the ball's place on its clock
+  // (0 where it enters the hitting zone, 0.5 at the bat, 1 where it leaves); the contact's height on the
+  // blade (0 the toe, 1 the shoulder); and a number that varies the trace from ball to ball.
+  bool CutSceneShowing() const { return stage_ != Stage::None; }
+  float CutSceneClock() const;
+  float ContactHeightOnBlade() const;
+  uint32_t CutSceneSeed() const { return static_cast<uint32_t>(savedSerial_ + 1); }
 
  protected:
   void Update() override;
@@ -105,6 +112,9 @@ class EdgeReview : public GenericSingleton<EdgeReview> {
   void StartCutScene(MatchController& mc);
   void MoveBallThroughContact(MatchController& mc);
   void PlayBack(MatchController& mc);
+  void FreezeAtImpact();
+  bool NearTheBat(const MatchController& mc) const;
+  void GiveVerdict();
   void PlaceUltraEdgeCam(const MatchController& mc);
   void EnableCamera(const char* name, bool on) const;
   void TickPrompt();

@@ -10,6 +10,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/sprite.h"
 #include "presentation/edge_review.h"
+#include "presentation/edge_review_views.h"
 #include "presentation/lbw_review_screen.h"
 
 namespace vc {
@@ -17,6 +18,15 @@ namespace vc {
 namespace {
 
 constexpr float kVerdictFadeSeconds = 0.75f;
+// The views' pictures in pixels: about their size on a 1280 x 720 window, so they stay sharp there.
+constexpr int kTraceWidth = 1024, kTraceHeight = 128, kHeatWidth = 300, kHeatHeight = 400;
+
+// A picture drawn by the game, shown by a widget of the layout.
+TexturePtr ShowPicture(GameObject* root, std::string_view name, Image image) {
+  auto texture = std::make_shared<Texture>(std::move(image), TextureFilter::linear);
+  ui::Widget<ui::Image>(root, name)->sprite = ui::TextureSprite(texture);
+  return texture;
+}
 
 }  // namespace
 
@@ -26,6 +36,11 @@ void EdgeReviewScreen::Awake() {
   verdict_ = ui::WidgetObject(root, "snickoStatus");
   verdictFade_ = verdict_->GetComponent<ui::CanvasGroup>();
   verdictText_ = ui::Widget<ui::Label>(root, "verdictText");
+  trace_ = ui::WidgetObject(root, "snickoMeter");
+  heat_ = ui::WidgetObject(root, "hotspotView");
+  traceImage_ = Image(kTraceWidth, kTraceHeight);
+  traceTexture_ = ShowPicture(root, "waveImg", traceImage_);
+  heatTexture_ = ShowPicture(root, "hotspotImage", DrawHotSpot(kHeatWidth, kHeatHeight, 0, 0.5f));
   flag_ = ui::Widget<ui::Image>(root, "AiFlag");
   timeFill_ = ui::Widget<ui::Image>(root, "timeFill");
   country_ = ui::Widget<ui::Label>(root, "countryName");
@@ -47,6 +62,22 @@ void EdgeReviewScreen::LateUpdate() {
   prompt_->SetActive(review && review->prompt.shown);
   if (review && review->prompt.shown) ShowPrompt();
   ShowVerdict(review ? review->snickoStatus : "");
+  const bool cutScene = review && review->CutSceneShowing();
+  trace_->SetActive(cutScene);
+  heat_->SetActive(cutScene);
+  if (cutScene) ShowCutSceneViews();
+}
+
+// The trace scrolls with the ball's clock; the heat view is drawn again only when its spot changes.
+void EdgeReviewScreen::ShowCutSceneViews() {
+  const EdgeReview& review = *EdgeReview::instance();
+  const float now = review.CutSceneClock();
+  DrawEdgeTrace(traceImage_, now, review.isEdged, review.CutSceneSeed());
+  traceTexture_->SetImage(traceImage_);
+  const float spot = review.isEdged && now >= 0.5f ? 1.0f : 0.0f;
+  if (spot == heatSpotShown_) return;
+  heatSpotShown_ = spot;
+  heatTexture_->SetImage(DrawHotSpot(kHeatWidth, kHeatHeight, spot, review.ContactHeightOnBlade()));
 }
 
 void EdgeReviewScreen::ShowPrompt() {

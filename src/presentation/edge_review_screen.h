@@ -1,7 +1,9 @@
 #pragma once
 // The edge review's screen: the prompt (the reviewing team's flag and code, the question or the
-// computer's answer, the reviews left, the 5 s ring, YES or OK and NO) and, at the cut-scene's freeze,
-// the verdict, fading in. It shows EdgeReview's state every frame and hands the buttons to it.
+// computer's answer, the reviews left, the 5 s ring, YES or OK and NO); during the cut-scene the sound
+// trace along the bottom and the heat camera's view of the bat, both following the ball as it plays back
+// and forth; and, at the freeze, the verdict, fading in. It shows EdgeReview's state every frame and hands
+// the buttons to it.
 //
 // One object in the match scene, built from ui/edge_review; a missing widget fails at load naming the
 // file and the widget. Without the review it shows nothing.
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "platform/core/singleton.h"
+#include "platform/render/image.h"
 
 namespace vc {
 
@@ -27,6 +30,7 @@ class EdgeReviewScreen : public GenericSingleton<EdgeReviewScreen> {
  private:
   void ShowPrompt();
   void ShowVerdict(const std::string& status);
+  void ShowCutSceneViews();
 
   GameObject *prompt_ = nullptr, *verdict_ = nullptr;
   ui::Image *flag_ = nullptr, *timeFill_ = nullptr;
@@ -35,6 +39,10 @@ class EdgeReviewScreen : public GenericSingleton<EdgeReviewScreen> {
   ui::Button *yes_ = nullptr, *no_ = nullptr;
   ui::CanvasGroup* verdictFade_ = nullptr;
   std::string flagShown_;
+  GameObject *trace_ = nullptr, *heat_ = nullptr;
+  Image traceImage_;
+  TexturePtr traceTexture_, heatTexture_;
+  float heatSpotShown_ = -1;
 };
 
 }  // namespace vc

@@ -3,6 +3,7 @@
 #include "art/ground/ground.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
+#include "platform/anim/animation.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -12,6 +13,7 @@
 #include "platform/render/renderers.h"
 #include "platform/tween/table_tween.h"
 #include "presentation/ball_track.h"
+#include "presentation/camera_director.h"
 #include "presentation/edge_review.h"
 #include "presentation/edge_review_screen.h"
 #include "presentation/lbw_review.h"
@@ -24,6 +26,11 @@ namespace vc {
 namespace {
 
 constexpr std::string_view kStateTexts[] = {"lookAt", "follow", "bowledSlowDown", "StumpingLookAt"};
+
+// The big screen's pictures by number (the ground's own first), its size, and the view of it.
+constexpr int kPendingPicture = 1, kNotOutPicture = 2, kOutPicture = 3;
+constexpr Vec3 kBigScreenScale{0, 8, 16}, kBigScreenView{-76, 17, -3.8f};
+constexpr float kBigScreenFov = 34;
 
 // Where the target starts on the run-up, how long it takes to the crease and after what wait.
 struct RunUpSweep {
@@ -304,10 +311,31 @@ bool Replays::BallTrackReplayShowing() const {
   return view && view->showingBallSimulation;
 }
 
+// The pending decision turns the broadcast to the big screen; the verdict springs up on it.
 void Replays::ShowDecisionBoard(int image) {
-  if (!bigScreen || bigScreen->materials.empty() || image < 0 || image >= static_cast<int>(decisionPictures.size()))
-    return;
+  if (image < 0 || image >= static_cast<int>(decisionPictures.size())) return;
+  if (image == kPendingPicture) LookAtBigScreen();
+  if (!bigScreen || bigScreen->materials.empty()) return;
   if (const TexturePtr& picture = decisionPictures[image]) bigScreen->materials[0]->mainTexture = picture;
+  GameObject& screen = bigScreen->gameObject();
+  TableTween::Stop(screen);
+  if (image != kOutPicture && image != kNotOutPicture) return screen.transform().SetLocalScale(kBigScreenScale);
+  screen.transform().SetLocalScale(Vec3(0));
+  TableTween::ScaleTo(screen, {{"scale", kBigScreenScale}, {"time", 0.4f}, {"easetype", "spring"}});
+}
+
+// The intro camera stands where the stands are kept clear for it, square of the screen.
+void Replays::LookAtBigScreen() {
+  if (replayCamera) replayCamera->SetEnabled(false);
+  CameraDirector* cameras = CameraDirector::instance();
+  Camera* camera = cameras ? cameras->introCamera : nullptr;
+  if (!camera) return;
+  TableTween::Stop(camera->gameObject());
+  if (auto* clips = camera->gameObject().GetComponent<Animation>()) clips->Stop();
+  camera->transform().SetPosition(kBigScreenView);
+  camera->transform().SetEulerAngles({0, -90, 0});
+  camera->fieldOfView = kBigScreenFov;
+  cameras->Only(camera);
 }
 
 bool Replays::EdgeReviewOpen() const {

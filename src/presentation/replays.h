@@ -67,7 +67,8 @@ class Replays : public GenericSingleton<Replays>, public MatchReviews, public Re
   void SkipThirdUmpireRunoutReplay() override;
   // The over's ball-track view is on screen.
   bool BallTrackReplayShowing() const override;
-  // The third umpire's verdict on the big screen (a DecisionBoardImage number).
+  // The third umpire's verdict on the big screen (a DecisionBoardImage number); the pending one turns the
+  // broadcast to the screen, until the next ball's cameras take over.
   void ShowDecisionBoard(int image) override;
   // The edge review's parking of the ball, handed on to EdgeReview.
   bool EdgeReviewOpen() const override;
@@ -85,6 +86,7 @@ class Replays : public GenericSingleton<Replays>, public MatchReviews, public Re
   void EnableCamera(const char* name, bool on) const;
   void StopTweensOnActors() const;
   void PutBallBack() const;
+  void LookAtBigScreen();
 };
 
 // The replays and both reviews on one object of `scene`, with the big screen of `ground` when given; the

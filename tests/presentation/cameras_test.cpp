@@ -6,6 +6,7 @@
 #include "presentation/camera_scripts.h"
 #include "presentation/intro_script.h"
 #include "presentation/replay_follow.h"
+#include "presentation/replays.h"
 #include "presentation/side_rig.h"
 #include "stage_fixture.h"
 
@@ -49,6 +50,32 @@ TEST_F(CamerasTest, EveryStageKeepsItsCameraClear) {
       ASSERT_EQ(Misplaced(*live), "") << s.name << " at tick " << tick;
     }
   }
+}
+
+// A third umpire's referral is watched on the big screen: the pending picture turns the broadcast to it,
+// the verdict springs up to the screen's size, and the next ball's view takes over again.
+TEST_F(CamerasTest, TheThirdUmpiresDecisionIsWatchedOnTheBigScreen) {
+  Replays* replays = InstallReviews(engine.scenes().persistent(), &stage.ground);
+  Transform& screen = stage.ground.digitalScreen->transform();
+  replays->ShowDecisionBoard(1);
+  Ticks(1);
+  Camera* live = Live();
+  ASSERT_EQ(live, cameras().introCamera);
+  EXPECT_EQ(Misplaced(*live), "");
+  for (float y : {-0.5f, 0.5f})
+    for (float z : {-0.5f, 0.5f}) {
+      const Vec3 v = live->WorldToViewportPoint(screen.TransformPoint({0, y, z}));
+      EXPECT_TRUE(v.z > 0 && v.x > 0.05f && v.x < 0.95f && v.y > 0.05f && v.y < 0.95f)
+          << "a corner of the screen is at (" << v.x << ", " << v.y << ") of the picture";
+    }
+  replays->ShowDecisionBoard(3);
+  EXPECT_EQ(screen.localScale(), Vec3(0));
+  Ticks(30);
+  EXPECT_NEAR(screen.localScale().z, 16, 1e-3);
+  EXPECT_NEAR(screen.localScale().y, 8, 1e-3);
+  mc().ResetAll();
+  cameras().InitCamera();
+  EXPECT_EQ(Live(), cameras().mainCamera);
 }
 
 // Hits all round the wicket, along the ground and in the air, with the rig on the ball's side given the

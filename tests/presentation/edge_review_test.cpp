@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/delivery/shot_direction.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -130,8 +132,13 @@ TEST_F(EdgeReviewTest, EveryReviewScoresTheBallOnceWithTheDecisionOrTheTruth) {
               EXPECT_TRUE(mc().replayMode) << what;
               const EdgeVerdict v = EdgeReviewVerdict(givenOut, edged);
               bool froze = false, signalled = false;
+              float earliest = 1, latest = 0;  // the cut-scene's clock, as its views show it
               TickUntil(
                   [&] {
+                    if (edge->CutSceneShowing()) {
+                      earliest = std::min(earliest, edge->CutSceneClock());
+                      latest = std::max(latest, edge->CutSceneClock());
+                    }
                     froze = froze || (Time::timeScale() == 0 && !edge->snickoStatus.empty());
                     signalled = signalled || UmpirePlays(std::string(v.clip));
                     return !links.reports.empty();
@@ -139,6 +146,9 @@ TEST_F(EdgeReviewTest, EveryReviewScoresTheBallOnceWithTheDecisionOrTheTruth) {
                   60);
               ASSERT_EQ(links.reports.size(), 1u) << what;
               EXPECT_TRUE(froze) << what;
+              EXPECT_LT(earliest, 0.2f) << what;  // the ball is played back to before the bat
+              EXPECT_GT(latest, 0.8f) << what;    // and on past it
+              EXPECT_FALSE(edge->CutSceneShowing()) << what;
               EXPECT_TRUE(signalled) << what;
               EXPECT_EQ(links.reports[0].isWicket, edged ? 1 : 0) << what;
               EXPECT_EQ(links.reports[0].wicketType, edged ? 5 : 0) << what;
@@ -164,6 +174,28 @@ TEST_F(EdgeReviewTest, AStrokeThatMeetsTheBallEarlyIsStillReviewed) {
   ASSERT_EQ(links.reports.size(), 1u);
   EXPECT_EQ(links.reports[0].isWicket, 0);  // overturned: the bat missed it
   EXPECT_FALSE(mc().UltraEdgeCutscenePlaying || mc().replayMode);
+}
+
+// A striker who sets off for a run before his stroke's window leaves the cut-scene no clip to wait on:
+// it starts as the ball nears the bat, and the review still ends in one report with the truth.
+TEST_F(EdgeReviewTest, AStrokeCutShortInTheReplayStillEndsInOneVerdict) {
+  for (bool edged : {true, false}) {
+    for (TeamInfo& t : GameController::TeamList) t.noofDRSLeft = 2;
+    EdgeAwaitingReview(true, "right", true, edged);
+    edge->YesBtnClicked();
+    bool cutScene = false;
+    TickUntil(
+        [&] {
+          if (mc().replayMode && !edge->CutSceneShowing()) mc().batsmanAnimation = "run";
+          cutScene = cutScene || edge->CutSceneShowing();
+          return !links.reports.empty();
+        },
+        60);
+    EXPECT_TRUE(cutScene) << edged;
+    TickUntil([] { return false; }, 3);
+    ASSERT_EQ(links.reports.size(), 1u) << edged;
+    EXPECT_EQ(links.reports[0].isWicket, edged ? 1 : 0) << edged;
+  }
 }
 
 // An edge the keeper does not hold brings no signal, so no review opens; nothing of it may reach the

@@ -1,21 +1,15 @@
 #include "playtest/cameras.h"
 
-#include <filesystem>
 #include <functional>
 #include <ostream>
 
 #include "platform/core/format.h"
 
-#include "art/figure/figure.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/fielding/field_presets.h"
 #include "platform/app/application.h"
 #include "platform/render/camera.h"
-#include "platform/render/quality.h"
-#include "platform/render/text.h"
-#include "platform/sdl/ttf_text.h"
-#include "platform/sdl/window.h"
-#include "playtest/ground.h"
+#include "playtest/stage_pictures.h"
 #include "presentation/camera_director.h"
 #include "presentation/camera_scripts.h"
 #include "presentation/intro_script.h"
@@ -27,31 +21,18 @@
 namespace vc::playtest {
 namespace {
 
-class Run {
+// The pictures of the stage, and of batted balls on it.
+class Run : public PictureRun {
  public:
-  Run(Application& app, BroadcastStage& stage, std::string dir, std::ostream& err)
-      : app_(app), stage_(stage), dir_(std::move(dir)), err_(err) {}
+  Run(Application& app, BroadcastStage& stage, const std::string& dir, std::ostream& err)
+      : PictureRun(app, dir, err), stage_(stage) {}
 
-  // Runs `seconds` of ticks (calling `each` on every one) and pictures the live view as `name`.
-  bool Shot(const std::string& name, float seconds, const std::function<void(int)>& each = {}) {
-    const int ticks = static_cast<int>(seconds * 60 + 0.5f);
-    for (int i = 0; i < ticks; ++i) {
-      if (each) each(i);
-      app_.StepTicks(1);
-    }
-    app_.RunFrames(1);
-    const std::string path = dir_ + "/" + name + ".png";
-    if (SavePng(app_.Screenshot(), path)) return true;
-    err_ << "playtest: cannot write " << path << "\n";
-    return false;
-  }
-
-  // A batted ball, pictured at each of `times` seconds after the contact.
-  // `live`, when given, is the camera to watch it through.
+  // A batted ball, pictured at each of `times` seconds after the contact; `live`, when given, is the
+  // camera to watch it through; `armRig` gives the rig on the ball's side the chasing fielder's place.
   bool Hit(const std::string& name, StageHit hit, std::initializer_list<float> times, bool armRig,
            Camera* live = nullptr) {
     stage_.mc->ResetAll();
-    app_.StepTicks(30);
+    Wait(0.5f);
     StartHit(stage_, hit);
     if (live) stage_.cameras->Only(live);
     float t = 0;
@@ -70,17 +51,14 @@ class Run {
 
  private:
   // What the fielding code does as a fielder waits for the ball: the rig on the ball's side is given his place.
-  void ArmRigs(const StageHit& hit) {
+  static void ArmRigs(const StageHit& hit) {
     const std::optional<Vec3> fielder = NearestFielder(HitBallAt(hit, 20));
     const bool backward = hit.angle > 90 && hit.angle < 270;
     if (SideRig* rig = SideRig::Of(backward ? RigSide::right : RigSide::left))
       rig->setCameraPosition(fielder.value_or(HitBallAt(hit, 20)));
   }
 
-  Application& app_;
   BroadcastStage& stage_;
-  std::string dir_;
-  std::ostream& err_;
 };
 
 bool PictureBall(Run& run, BroadcastStage& stage) {
@@ -148,23 +126,10 @@ bool PictureStandbyAndReplay(Run& run, BroadcastStage& stage) {
 }  // namespace
 
 int RunCameras(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
+  std::unique_ptr<PictureStage> picture = OpenPictureStage(dir, width, height, err);
   if (!picture) return 1;
-  Application& app = *picture;
-  art::FigureArt art;
-  std::string error;
-  if (!art::LoadFigureArt(art, error) || !SetUpStageMatch(error)) {
-    err << "playtest: " << error << "\n";
-    return 1;
-  }
-  BroadcastStage stage;
-  app.engine().scenes().Register("Stage", [&](Scene& scene) { stage = BuildBroadcastStage(scene, art); });
-  app.engine().scenes().Load("Stage");
-  app.StepTicks(2);
-  std::filesystem::create_directories(dir);
-  Quality::SetLevel(2);
-  stage.mc->playIntro = false;
-  Run run(app, stage, dir, err);
+  BroadcastStage& stage = picture->stage;
+  Run run(*picture->app, stage, dir, err);
   const bool ok = PictureBall(run, stage) && PictureIntro(run, stage) && PictureStandbyAndReplay(run, stage);
   out << "{\"cameraPictures\": " << (ok ? "true" : "false") << "}\n";
   return ok ? 0 : 1;

@@ -3,7 +3,7 @@
 //   playtest script [--data-dir D] [--seed S] [--size WxH] FILE|-
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
-//   playtest tour [--size WxH] DIR
+//   playtest tour [--size WxH] DIR  (the match's cameras and reviews in DIR/cameras and DIR/reviews)
 //   playtest hud [--size WxH] DIR
 //   playtest cameras [--size WxH] DIR
 //   playtest reviews [--size WxH] DIR
@@ -241,5 +241,10 @@ int main(int argc, char** argv) {
     options.dataDir = save.dir;
     if (!InChild([&] { return RunCommands(options, staged.script, "staged tour", staged.stage); })) return 1;
   }
-  return 0;
+  // The match as it is broadcast: each stage of a ball, the intro and the walks, every replay and review.
+  const int w = options.width, h = options.height;
+  return InChild([&] { return vc::playtest::RunCameras(tourDir + "/cameras", w, h, std::cout, std::cerr); }) &&
+                 InChild([&] { return vc::playtest::RunReviews(tourDir + "/reviews", w, h, std::cout, std::cerr); })
+             ? 0
+             : 1;
 }

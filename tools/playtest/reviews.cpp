@@ -1,24 +1,21 @@
 #include "playtest/reviews.h"
 
-#include <filesystem>
-#include <functional>
 #include <ostream>
 
-#include "art/figure/figure.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/fielding/ball_report.h"
-#include "platform/app/application.h"
+#include "platform/core/format.h"
 #include "platform/core/time.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/render/image.h"
-#include "platform/render/quality.h"
-#include "playtest/ground.h"
+#include "playtest/stage_pictures.h"
 #include "presentation/ball_track.h"
 #include "presentation/camera_director.h"
 #include "presentation/edge_review.h"
 #include "presentation/lbw_review.h"
 #include "presentation/replays.h"
 #include "scenes/broadcast_stage.h"
+#include "scenes/striker_rig.h"
 #include "state/game_controller.h"
 
 namespace vc::playtest {
@@ -46,41 +43,7 @@ struct TrackedBall {
   bool Bounced() const { return At().z >= kPitch.z; }
 };
 
-class Run {
- public:
-  Run(Application& app, BroadcastStage& stage, std::string dir, std::ostream& err)
-      : app_(app), stage_(stage), dir_(std::move(dir)), err_(err) {}
-
-  // Runs `seconds` of ticks (calling `each` before every one) and pictures the live view as `name`.
-  bool Shot(const std::string& name, float seconds, const std::function<void()>& each = {}) {
-    for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) {
-      if (each) each();
-      app_.StepTicks(1);
-    }
-    app_.RunFrames(1);
-    const std::string path = dir_ + "/" + name + ".png";
-    if (SavePng(app_.Screenshot(), path)) return true;
-    err_ << "playtest: cannot write " << path << "\n";
-    return false;
-  }
-
-  // Runs ticks until `done` holds; false (with a line on the error stream) when it never does in `seconds`.
-  bool Until(const std::function<bool()>& done, float seconds, const std::function<void()>& each = {}) {
-    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) {
-      if (each) each();
-      app_.StepTicks(1);
-    }
-    if (done()) return true;
-    err_ << "playtest: a review stage never came\n";
-    return false;
-  }
-
- private:
-  Application& app_;
-  BroadcastStage& stage_;
-  std::string dir_;
-  std::ostream& err_;
-};
+using Run = PictureRun;
 
 // The user's batsman, given out on the pads, reviews; the ball is flown as the review replay flies it.
 bool PictureLbwReview(Run& run, BroadcastStage& stage) {
@@ -100,7 +63,7 @@ bool PictureLbwReview(Run& run, BroadcastStage& stage) {
   mc.savedBallRayCastConnectedZposition = 9.0f;
   mc.batsmanAnimation = "bt6Leave";
   TrackedBall ball;
-  auto fly = [&] {
+  auto fly = [&](int) {
     ball.travelled += 22 * Time::deltaTime();
     mc.ball.transform->SetPosition(ball.At());
     if (Transform* ref = mc.ballRayCastReferenceGOTransform) ref->SetPosition(ball.At());
@@ -118,56 +81,86 @@ bool PictureLbwReview(Run& run, BroadcastStage& stage) {
   return ok;
 }
 
-// An edge given out against the user's batsman, which he contests; then one given not out, which the
-// computer contests, and its cut-scene.
+// The review replay has reached the stroke: the cut-scene takes the ball through the bat, slows, plays
+// the contact back and forth under the trace and the heat view, and freezes on the verdict. Pictured
+// every quarter second of real time until the verdict, as `name`-NN.
+bool PictureCutScene(Run& run, BroadcastStage& stage, const std::string& name) {
+  MatchController& mc = *stage.mc;
+  EdgeReview& edge = *EdgeReview::instance();
+  mc.replayMode = mc.shotExecuted = true;
+  GameController::reviewReplay = true;
+  mc.batsmanAnimation = "HalvernLite_BatsmanIdle";
+  // The live ball met the blade at knee height; the slow motion takes it from 0.75 m short of there.
+  const Vec3 blade = mc.batCollider ? mc.batCollider->transform().position() - Vec3(0, 0, StrikerRig::kSetBack)
+                                    : mc.batsman.transform->position() + Vec3(-0.3f, 0, 0.15f);
+  mc.savedSummary = "connected";
+  mc.savedBallConnectedPosition = {blade.x, 0.5f, blade.z};
+  mc.ball.transform->SetPosition(mc.savedBallConnectedPosition + Vec3(0.05f, 0.05f, -0.75f));
+  mc.ShowBall(true);
+  bool ok = run.Until([&] { return edge.CutSceneShowing(); }, 5);
+  for (int frame = 1; ok && frame <= 24 && edge.snickoStatus.empty(); ++frame)
+    ok = run.Shot(Format("{}-{:02}", name, frame), 0.25f);
+  return ok && run.Until([&] { return !edge.snickoStatus.empty(); }, 30) && run.Shot(name + "-verdict", 1.0f);
+}
+
+// An edge given out against the user's batsman, which he contests, and its cut-scene (no edge); then one
+// given not out, which the computer contests, its cut-scene (an edge) and the umpire's signal.
 bool PictureEdgeReview(Run& run, BroadcastStage& stage) {
   MatchController& mc = *stage.mc;
   EdgeReview& edge = *EdgeReview::instance();
-  auto awaiting = [&](bool givenOut) {
+  auto awaiting = [&](bool givenOut, bool edged) {
     mc.ResetAll();
     mc.action = MatchAction::Hold;
     mc.battingBy = "user";
     mc.bowlingBy = "computer";
     edge.umpireChance = givenOut ? 100 : 0;
-    edge.edgeChance = 100;
+    edge.edgeChance = edged ? 100 : 0;
     mc.UltraEdgeCutscenePlaying = edge.OfferEdgeReview();
     mc.umpireAnimationPlayed = true;
     stage.cameras->ZoomCameraToUmpire();
     edge.ShowUltraEdgeReview(DotBall());
   };
-  awaiting(true);
+  awaiting(true, false);
   bool ok = run.Shot("09-edge-prompt-user", 1.0f);
-  edge.NoBtnClicked();
-  awaiting(false);
-  ok = ok && run.Shot("10-edge-prompt-computer", 3.3f);
-  ok = ok && run.Shot("11-edge-review-taken", 2.0f);
-  // The review replay has reached the stroke: the cut-scene takes the ball through the bat.
-  mc.replayMode = mc.shotExecuted = true;
-  GameController::reviewReplay = true;
-  mc.batsmanAnimation = "HalvernLite_BatsmanIdle";
-  mc.ball.transform->SetPosition({0.12f, 0.55f, 8.2f});
-  mc.ShowBall(true);
-  ok = ok && run.Shot("12-edge-cutscene", 1.5f);
-  ok = ok && run.Until([&] { return !edge.snickoStatus.empty(); }, 30);
-  ok = ok && run.Shot("13-edge-verdict", 1.0f);
-  ok = ok && run.Shot("14-edge-signal", 4.0f);
+  edge.YesBtnClicked();
+  ok = ok && PictureCutScene(run, stage, "10-edge-missed") && run.Shot("11-edge-missed-signal", 4.0f);
+  awaiting(false, true);
+  ok = ok && run.Shot("12-edge-prompt-computer", 3.3f);
+  ok = ok && run.Shot("13-edge-review-taken", 2.0f);
+  ok = ok && PictureCutScene(run, stage, "14-edge-touched") && run.Shot("15-edge-touched-signal", 4.0f);
   return ok;
 }
 
+// The replay's opening; the third umpire's stumping replay, then his pending decision and his verdict on
+// the big screen; and the run-out replay with its verdict.
 bool PictureReplays(Run& run, BroadcastStage& stage) {
   Replays& replays = *Replays::instance();
   stage.mc->ResetAll();
   GameController::reviewReplay = GameController::stumpingAttempted = false;
   replays.ShowReplay();
-  bool ok = run.Shot("15-replay-opening", 0.8f);
-  ok = ok && run.Shot("16-replay-run-up", 2.6f);
+  bool ok = run.Shot("16-replay-opening", 0.8f);
+  ok = ok && run.Shot("17-replay-run-up", 2.6f);
   replays.SkipReplay();
   GameController::stumpingAttempted = true;
   replays.replayCamera->transform().SetPosition({-7, 1.2f, 8.8f});
   replays.ShowReplay();
-  ok = ok && run.Shot("17-stumping-replay", 0.5f);
+  ok = ok && run.Shot("18-stumping-replay-start", 0.5f) && run.Shot("18-stumping-replay-ball", 3.7f) &&
+       run.Shot("18-stumping-replay-crease", 2.5f);
   replays.SkipStumpingReplay();
   GameController::stumpingAttempted = false;
+  replays.ShowDecisionBoard(1);
+  ok = ok && run.Shot("19-stumping-pending", 1.0f);
+  replays.ShowDecisionBoard(3);
+  ok = ok && run.Shot("20-stumping-verdict-growing", 0.15f) && run.Shot("21-stumping-out", 1.0f);
+  stage.mc->ResetAll();
+  replays.ShowDecisionBoard(0);  // the next ball's screen shows the ground's own picture again
+  replays.ShowReplay();
+  ok = ok && run.Shot("22-runout-replay", 3.0f);
+  replays.SkipThirdUmpireRunoutReplay();
+  replays.ShowDecisionBoard(1);
+  replays.ShowDecisionBoard(2);
+  ok = ok && run.Shot("23-runout-not-out", 1.0f);
+  stage.cameras->InitCamera();
   return ok;
 }
 
@@ -184,9 +177,9 @@ bool PictureBallTrack(Run& run) {
     manager->SetBallSimulationData(kinds[ball], "fast", ball < 3 ? "left" : "right", "right");
   }
   manager->StartBallSimulation();
-  bool ok = run.Shot("18-ball-track-start", 1.0f);
-  ok = ok && run.Shot("19-ball-track-flight", 8.0f);
-  ok = ok && run.Shot("20-ball-track-side", 4.0f);
+  bool ok = run.Shot("24-ball-track-start", 1.0f);
+  ok = ok && run.Shot("25-ball-track-flight", 8.0f);
+  ok = ok && run.Shot("26-ball-track-side", 4.0f);
   manager->BallSimulationSkipped();
   manager->switchedOn = false;
   return ok;
@@ -195,30 +188,17 @@ bool PictureBallTrack(Run& run) {
 }  // namespace
 
 int RunReviews(const std::string& dir, int width, int height, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
+  std::unique_ptr<PictureStage> picture =
+      OpenPictureStage(dir, width, height, err, [](Scene& scene, BroadcastStage& stage) {
+        stage.cameras->reviews = InstallReviews(scene, &stage.ground);
+        InstallBallTrack(scene);
+      });
   if (!picture) return 1;
-  Application& app = *picture;
-  art::FigureArt art;
-  std::string error;
-  if (!art::LoadFigureArt(art, error) || !SetUpStageMatch(error)) {
-    err << "playtest: " << error << "\n";
-    return 1;
-  }
-  BroadcastStage stage;
-  app.engine().scenes().Register("Stage", [&](Scene& scene) {
-    stage = BuildBroadcastStage(scene, art);
-    stage.cameras->reviews = InstallReviews(scene, &stage.ground);
-    InstallBallTrack(scene);
-  });
-  app.engine().scenes().Load("Stage");
-  app.StepTicks(2);
-  std::filesystem::create_directories(dir);
-  Quality::SetLevel(2);
-  stage.mc->playIntro = false;
+  BroadcastStage& stage = picture->stage;
   for (TeamInfo& team : GameController::TeamList) team.noofDRSLeft = 2;
   GameController::myTeamIndex = GameController::BattingTeamIndex = 0;
   GameController::opponentTeamIndex = GameController::BowlingTeamIndex = 1;
-  Run run(app, stage, dir, err);
+  Run run(*picture->app, dir, err);
   const bool ok = PictureLbwReview(run, stage) && PictureEdgeReview(run, stage) && PictureReplays(run, stage) &&
                   PictureBallTrack(run);
   out << "{\"reviewPictures\": " << (ok ? "true" : "false") << "}\n";

@@ -159,8 +159,13 @@ class Player {
     const bool review = kind_ == "novice";
     for (const char* name : {review ? "yesBtn" : "noBtn", review ? "yesButton" : "noButton"})
       if (const ui::ControlInfo* c = Showing(shown, name); c && c->interactable) return Tap(c->screenRect.center());
-    for (const char* name : kAnswers)
-      if (const ui::ControlInfo* c = Showing(shown, name); c && c->interactable) return Tap(c->screenRect.center());
+    for (const char* name : kAnswers) {
+      const ui::ControlInfo* c = Showing(shown, name);
+      if (!c || !c->interactable) continue;
+      // A replay: the novice watches it to its end, the others skip it at a moment of chance.
+      if (std::string_view(name) == "skipBtn" && (kind_ == "novice" || rng_.Range(0, 30) != 0)) continue;
+      return Tap(c->screenRect.center());
+    }
     if (Showing(shown, "tapText")) Tap({640, 360});
   }
 
@@ -277,7 +282,7 @@ Json ReportJson(const BallReport& r) {
 struct Ball {
   int match = 0, innings = 0, batting = 0, bowling = 0, ballOfInnings = 0;
   std::string battingBy, bowlerType, hand, shot, timing, contact = "none", review = "none";
-  double batGap = 0, seconds = 0;
+  double batGap = 0, seconds = 0, replayDrift = 0;
   bool freeHit = false;
   BallReport report;
 };
@@ -401,7 +406,8 @@ class Soak {
     app_.StepTicks(1);
     ++ticks_;
     if (Left()) return true;
-    if (ball_ && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
+    if (ball_ && !mc_->replayMode && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
+    if (ball_ && !Follow(before)) return false;
     if (!o_.picturesDir.empty() && !Picture()) return false;
     const bool reported = tap_->reports > reports, began = gm_->deliveriesStarted != started;
     // A report in the tick a delivery starts belongs to the new one when the last was already reported.
@@ -505,9 +511,31 @@ class Soak {
     return true;
   }
 
+  // The live ball's path up to its contact, and its replays against it: the replayed ball must keep to
+  // the live one's path (the largest distance is the line's `replayDrift`) and meet the same thing.
+  bool Follow(const std::string& before) {
+    Live& live = *ball_;
+    const bool flying = mc_->ballReleased && mc_->ballStatus == "bowling" && !mc_->pauseTheBall;
+    const Vec3 at = mc_->ball.transform->position();
+    if (!mc_->replayMode) {
+      if (flying) live.path.push_back({at, mc_->flight.ballNoOfBounce});
+      return true;
+    }
+    if (flying)
+      if (const std::optional<Vec3> was = live.LiveAt(at.z))
+        live.ball.replayDrift = std::max(live.ball.replayDrift, double(glm::distance(at, *was)));
+    if (before != "bowling" || mc_->ballStatus == "bowling" || !mc_->ballReleased) return true;
+    const std::string contact = ContactOf(mc_->ballStatus);
+    return contact == live.ball.contact ||
+           Fail(Format("the replayed ball met {} where the live one met {}", contact, live.ball.contact));
+  }
+
+  static std::string ContactOf(const std::string& s) {
+    return s == "shotSuccess" ? "bat" : s == "onPads" ? "pads" : s == "bowled" ? "stumps" : "none";
+  }
+
   void Contact(Ball& ball) {
-    const std::string& s = mc_->ballStatus;
-    ball.contact = s == "shotSuccess" ? "bat" : s == "onPads" ? "pads" : s == "bowled" ? "stumps" : "none";
+    ball.contact = ContactOf(mc_->ballStatus);
     if (ball.contact == "bat")
       if (auto* rig = mc_->batsman.object->GetComponent<StrikerRig>())
         ball.batGap = rig->GapToBlade(mc_->ball.transform->position());
@@ -553,8 +581,17 @@ class Soak {
                          {"batting", batting},
                          {"bowling", bowling}});
     }
-    return Json{{"type", "match"},    {"match", match_},    {"overs", o_.overs},
-                {"gameSeconds", 0.0}, {"wallSeconds", 0.0}, {"innings", innings}};
+    // The third umpire's and the reviews' part in the match, and how far a replay strayed at most.
+    Json reviews = {{"lbw", 0}, {"edge", 0}, {"stumping", 0}, {"runOut", 0}};
+    double drift = 0;
+    for (const Ball& line : lines_) {
+      if (line.review != "none") reviews[line.review] = reviews[line.review].get<int>() + 1;
+      drift = std::max(drift, line.replayDrift);
+    }
+    return Json{{"type", "match"},    {"match", match_},
+                {"overs", o_.overs},  {"gameSeconds", 0.0},
+                {"wallSeconds", 0.0}, {"innings", innings},
+                {"reviews", reviews}, {"replayDrift", std::round(drift * 10000) / 10000}};
   }
 
   std::string States() const {
@@ -577,7 +614,7 @@ class Soak {
               {"batGap", std::round(b.batGap * 1000) / 1000},
               {"freeHit", b.freeHit},
               {"review", b.review},
-              {"replayDrift", 0.0},
+              {"replayDrift", std::round(b.replayDrift * 10000) / 10000},
               {"seconds", std::round(b.seconds * 10) / 10},
               {"report", ReportJson(b.report)}};
     out_ << j.dump() << "\n";
@@ -611,9 +648,23 @@ class Soak {
 
   // A delivery from its start: its line so far, and whether its report came.
   struct Live {
+    struct Point {
+      Vec3 at;
+      int bounces;
+    };
     Ball ball;
     int start = 0;
     bool reported = false, pictured = false;
+    std::vector<Point> path;  // from the release to the contact
+
+    // The live ball at depth z, between the two frames around it; none across a bounce, where a straight
+    // line between the frames would cut the corner.
+    std::optional<Vec3> LiveAt(float z) const {
+      auto it = std::lower_bound(path.begin(), path.end(), z, [](const Point& p, float v) { return p.at.z < v; });
+      if (it == path.begin() || it == path.end() || it->bounces != std::prev(it)->bounces) return std::nullopt;
+      const Vec3 a = std::prev(it)->at, b = it->at;
+      return glm::mix(a, b, (z - a.z) / (b.z - a.z));
+    }
   };
 
   Application& app_;
