@@ -36,32 +36,13 @@ constexpr float kMatchSeconds = 3600;
 constexpr int kSwipeTicks = 11;  // the driver's swipe, from the finger down to its lift
 
 // Every screen the tour sets out to picture, in the order a match usually brings them.
-const char* const kScreens[] = {"intro",
-                                "batting-scorecard",
-                                "bowling-scorecard",
-                                "batting",
-                                "pause",
-                                "pause-batting-card",
-                                "pause-bowling-card",
-                                "pause-settings",
-                                "quit-confirm",
-                                "resume-countdown",
-                                "focus-lost",
-                                "running",
-                                "banner-four",
-                                "banner-six",
-                                "banner-out",
-                                "transition",
-                                "batsman-out",
-                                "batsman-in",
-                                "over-summary",
-                                "target",
-                                "bowler-choice",
-                                "bowler-picked",
-                                "bowling",
-                                "field-preset",
-                                "over-summary-chase",
-                                "result"};
+// clang-format off
+const char* const kScreens[] = {
+    "intro", "batting-scorecard", "bowling-scorecard", "batting", "pause", "pause-batting-card",
+    "pause-bowling-card", "pause-settings", "quit-confirm", "resume-countdown", "focus-lost", "running",
+    "banner-four", "banner-six", "banner-out", "transition", "batsman-out", "batsman-in", "over-summary", "target",
+    "bowler-choice", "bowler-picked", "bowling", "field-preset", "over-summary-chase", "result"};
+// clang-format on
 
 using Controls = std::vector<ui::ControlInfo>;
 
@@ -118,7 +99,7 @@ class MatchTour {
     if (!gm_ || !mc_) return Fail("the stadium has no match");
     const Controls shown = ui::UiSystem::Get().VisibleControls();
     if (GC::gameCompleted && Shown(shown, "summaryBtn")) return Picture("result");
-    if (const char* banner = Banner(shown)) return seen_.count(banner) ? Tick() : Wait(0.6f) && Picture(banner);
+    if (const char* banner = Banner(shown); banner && !seen_.count(banner)) return Wait(0.6f) && Picture(banner);
     switch (gm_->action) {
       case GameModeAction::Intro: return Wait(1.5f) && Picture("intro") && TapField();
       case GameModeAction::OutBatsmanCard: return Wait(0.6f) && Picture("batsman-out") && TapField();

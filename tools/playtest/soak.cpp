@@ -89,7 +89,8 @@ std::vector<Key> ArrowsFor(int code) {
   return keys;
 }
 
-// The scripted player. He sees a View each tick and answers with key presses and taps.
+// The scripted player. He sees a View each tick and answers with key presses and taps, or with swipes and
+// taps alone when he plays by touch or with the mouse.
 class Player {
  public:
   Player(std::string kind, const std::string& way, Rng& rng, InputSystem& input)

@@ -210,8 +210,10 @@ void MatchHud::BatsmanRecordShow(bool show) {
 void MatchHud::AnimationScreenStartAnimation(int type) {
   With<AnimationScreen>([&](AnimationScreen& a) { a.StartAnimation(type); });
 }
+// The transition overlay goes too: it is drawn above the pause menu and would take the player's taps.
 void MatchHud::BoundaryAnimationHideMe() {
   With<BoundaryAnimation>([](BoundaryAnimation& b) { b.HideMe(); });
+  With<InGameLoadingScreen>([](InGameLoadingScreen& o) { o.Show(false); });
 }
 void MatchHud::SixMetersShow(bool show, std::string_view text) {
   With<SixMeters>([&](SixMeters& m) {
