@@ -98,7 +98,7 @@ class MatchScreens {
   // Result banners and the six strip.
   // Shows the banner of a BallAnimationType; its end calls GameMode::AnimationCompleted.
   virtual void AnimationScreenStartAnimation(int type) = 0;
-  // Hides the banner at once (pause).
+  // Hides the banner and its transition overlay at once (pause).
   virtual void BoundaryAnimationHideMe() = 0;
   // The six-distance strip with its text.
   virtual void SixMetersShow(bool show, std::string_view text) = 0;

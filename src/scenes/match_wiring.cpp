@@ -6,10 +6,12 @@
 #include "engine/fielding/ai_fielding_setup_manager.h"
 #include "frontend/menu_shell.h"
 #include "presentation/camera_director.h"
+#include "presentation/field_players.h"
 #include "presentation/presentation_link.h"
 #include "presentation/replays.h"
 #include "progression/result_screen.h"
 #include "rules/game_mode.h"
+#include "rules/hud/field_preview.h"
 #include "rules/hud/match_hud.h"
 #include "rules/match_screens.h"
 #include "state/game_controller.h"
@@ -84,6 +86,11 @@ void WireMatch(Scene& scene, const art::Ground& ground) {
   LinkControls(scene, *gm);
   MatchHud* hud = BuildMatchHud(scene);
   hud->LinkRules(*gm);
+  // The field map follows the players and the ball.
+  if (auto* players = InScene<FieldPlayers>(scene))
+    players->preview = [](const FieldMap& at) {
+      if (PreviewScreen* map = PreviewScreen::instance()) map->UpdatePreviewScreen({at.begin(), at.end()});
+    };
   // The pause screen's layout stands open; the match starts with it closed.
   hud->PauseGameScreenHide(true);
   BuildResultScreens(scene);

@@ -64,6 +64,24 @@ TEST_F(BattingControlsTest, TheSwipeHintShowsOnlyUntilASwipe) {
   EXPECT_FALSE(ui::WidgetObject(panel, "HandGuide1")->activeSelf());
 }
 
+// The hint of a ball played with the keys must not outlive the ball, nor the panel: it would stay up while
+// the player's side bowls.
+TEST_F(BattingControlsTest, TheSwipeHintGoesWithTheBallAndThePanel) {
+  auto hintShown = [&] {
+    return ui::WidgetObject(panel, "HandGuide0")->activeSelf() || ui::WidgetObject(panel, "HandGuide1")->activeSelf();
+  };
+  controls->EnableShot(true);
+  engine.Tick(35);
+  ASSERT_TRUE(hintShown());
+  controls->EnableShot(false);
+  EXPECT_FALSE(hintShown()) << "the shot is played";
+
+  controls->EnableShot(true);
+  controls->Hide(true);
+  engine.Tick(35);
+  EXPECT_FALSE(hintShown()) << "the panel went before the hint's wait ran out";
+}
+
 TEST_F(BattingControlsTest, TheTestMatchLoftMeterGatesTheLoft) {
   GameController::TeamList.resize(2);
   GameController::TeamList[0].PlayerList.resize(2);

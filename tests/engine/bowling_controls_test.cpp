@@ -42,6 +42,20 @@ struct BowlingControlsTest : EngineTest {
   BowlingControls* controls;
 };
 
+// The meters stay down until a ball is bowled (not under the match intro), and the panel is found by the
+// rules while they are down.
+TEST_F(BowlingControlsTest, TheMetersAreDownUntilABallIsBowled) {
+  GameObject* meters = ui::WidgetObject(panel, "controls");
+  EXPECT_FALSE(meters->activeSelf());
+  EXPECT_EQ(BowlingControls::instance(), controls);
+  controls->Hide(false);
+  controls->ActivateBowlingControls();
+  EXPECT_TRUE(meters->activeSelf());
+  controls->Hide(true);
+  EXPECT_FALSE(meters->activeSelf());
+  EXPECT_EQ(BowlingControls::instance(), controls);
+}
+
 TEST_F(BowlingControlsTest, TheComputerPaceBowlerSendsTheBallAtOnce) {
   GameController::BowlerType = 0;
   controls->ActivateBowlingControls();
@@ -108,7 +122,7 @@ TEST_F(BowlingControlsTest, TheMultiplayerModeHidesThePanelAndNeverOversteps) {
     controls->ActivateBowlingControls();
     ASSERT_FALSE(mc().overStepBall);
   }
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(ui::WidgetObject(panel, "controls")->activeSelf());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include "engine/delivery/match_controller.h"
 #include "engine/fielding/ball_report.h"
+#include "frontend/settings_panel.h"
 #include "hud_fixture.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
@@ -91,6 +93,57 @@ TEST_F(MatchFlowTest, ThePauseStopsTheMatchAndTheBackKeyResumesIt) {
   PressBack();
   EXPECT_FALSE(gm->isGamePaused);
   EXPECT_FALSE(PauseGameScreen::instance()->isUp());
+}
+
+TEST_F(MatchFlowTest, ThePauseMenusSettingsAndQuitQuestionComeBackToIt) {
+  ASSERT_TRUE(ToNextBall());
+  gm->CanPauseGame = true;
+  ScoreBoard::instance()->pauseGame();
+  Component* pause = PauseGameScreen::instance();
+  Click(pause, "settingsBtn");
+  ASSERT_NE(SettingsPanel::instance(), nullptr) << "the match scene has the settings panel";
+  EXPECT_TRUE(Active(SettingsPanel::instance(), "settingsHolder"));
+  EXPECT_FALSE(PauseGameScreen::instance()->menuUp());
+  Click(SettingsPanel::instance(), "settingsBack");
+  EXPECT_FALSE(Active(SettingsPanel::instance(), "settingsHolder"));
+  EXPECT_TRUE(PauseGameScreen::instance()->menuUp());
+  EXPECT_TRUE(gm->CanResumeGame);
+
+  Click(pause, "quitBtn");
+  EXPECT_TRUE(Active(pause, "quitHolder"));
+  Click(pause, "quitBack");
+  EXPECT_FALSE(Active(pause, "quitHolder"));
+  EXPECT_TRUE(PauseGameScreen::instance()->menuUp());
+  Click(pause, "resumeBtn");
+  EXPECT_FALSE(gm->isGamePaused);
+}
+
+// The window losing its focus where play may pause brings up the pause screen and stops time until the
+// player resumes; coming back to the window alone does not resume. Where play may not pause (a banner),
+// nothing changes.
+TEST_F(MatchFlowTest, LosingTheWindowsFocusPausesTheMatchUntilThePlayerResumes) {
+  ASSERT_TRUE(ToNextBall());
+  gm->CanPauseGame = false;
+  engine.SetFocused(false);
+  EXPECT_FALSE(PauseGameScreen::instance()->isUp()) << "not while play may not pause";
+  engine.SetFocused(true);
+
+  gm->CanPauseGame = true;
+  const int deliveries = gm->deliveriesStarted;
+  const float before = Time::time();
+  engine.SetFocused(false);
+  Wait(2);
+  EXPECT_TRUE(gm->isGamePaused);
+  EXPECT_TRUE(PauseGameScreen::instance()->isUp());
+  EXPECT_FALSE(ScoreBoard::instance()->shown());
+  EXPECT_EQ(Time::timeScale(), 0);
+  EXPECT_EQ(Time::time(), before) << "the match's clock stands still";
+  engine.SetFocused(true);
+  Wait(1);
+  EXPECT_TRUE(PauseGameScreen::instance()->isUp()) << "back at the window, the pause screen waits for him";
+  Click(PauseGameScreen::instance(), "resumeBtn");
+  EXPECT_FALSE(gm->isGamePaused);
+  EXPECT_EQ(gm->deliveriesStarted, deliveries);
 }
 
 }  // namespace

@@ -228,6 +228,8 @@ TEST_F(PanelTest, ABannerHandsOverToTheOverlayAndAPauseHidesIt) {
   Wait(3.1f);  // its animation has ended and the overlay is up
   EXPECT_FALSE(BoundaryAnimation::instance()->shown());
   EXPECT_TRUE(InGameLoadingScreen::instance()->shown());
+  hud().BoundaryAnimationHideMe();
+  EXPECT_FALSE(InGameLoadingScreen::instance()->shown()) << "drawn above the pause menu, it would take its taps";
   Wait(1.5f);
   EXPECT_FALSE(InGameLoadingScreen::instance()->shown());
 

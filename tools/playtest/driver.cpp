@@ -88,8 +88,15 @@ bool Driver::Press(const std::string& name) {
     error_ = fmt::format("\"{}\" is shown but cannot be pressed", name);
     return false;
   }
-  Tap(best->screenRect.center());
-  return true;
+  // A control drawn under another takes no tap: the player cannot press it either.
+  GameObject* hit = ui::UiSystem::Get().Raycast(best->screenRect.center());
+  for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+    if (o->name() != best->name) continue;
+    Tap(best->screenRect.center());
+    return true;
+  }
+  error_ = fmt::format("\"{}\" lies under \"{}\"", name, hit ? hit->name() : "nothing");
+  return false;
 }
 
 bool Driver::Key(const std::string& name) {

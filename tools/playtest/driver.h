@@ -18,13 +18,15 @@ class Driver {
   bool Run(const std::vector<Command>& commands);
   const std::string& error() const { return error_; }
 
- private:
-  bool Execute(const Command& c);
+  // The script's commands one by one, for a driver that decides as it goes. Points are screen points.
   bool Press(const std::string& name);
   void Tap(Vec2 point);
   void Swipe(Vec2 from, Vec2 to);
   bool Key(const std::string& name);
   bool Shot(const std::string& file);
+
+ private:
+  bool Execute(const Command& c);
   void DumpUi();
   // A point of the picture (origin top left) as a screen point (origin bottom left).
   Vec2 ScreenPoint(float x, float y) const;

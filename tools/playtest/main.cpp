@@ -11,7 +11,7 @@
 //   playtest fielding [--size WxH] DIR
 //   playtest frames [--size WxH] [DIR]
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
-//                 [--pictures DIR]
+//                 [--input keys|touch|mouse] [--pictures DIR]
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -37,6 +37,7 @@
 #include "playtest/frames.h"
 #include "playtest/ground.h"
 #include "playtest/hud.h"
+#include "playtest/match_tour.h"
 #include "playtest/reviews.h"
 #include "playtest/soak.h"
 #include "playtest/tour.h"
@@ -44,8 +45,11 @@
 
 namespace {
 
+// What plays on after the script, deciding as it goes; false when it failed.
+using Then = std::function<bool(vc::Application&, vc::playtest::Driver&)>;
+
 int RunCommands(const vc::Options& options, const std::string& text, const std::string& file,
-                std::function<void()> stage = nullptr);
+                std::function<void()> stage = nullptr, Then then = nullptr);
 
 // A fresh, throw-away data folder, removed at the end. Its house adverts answer at once, so that a scripted
 // wait always finds them, and fill as `services` says.
@@ -82,9 +86,9 @@ int RunScript(const vc::Options& options, const std::string& file) {
   return RunCommands(options, text.str(), file);
 }
 
-// `stage` writes into the new save before the script plays.
+// `stage` writes into the new save before the script plays, `then` plays on after it.
 int RunCommands(const vc::Options& options, const std::string& text, const std::string& file,
-                std::function<void()> stage) {
+                std::function<void()> stage, Then then) {
   vc::playtest::ParseResult script = vc::playtest::ParseScript(text);
   if (!script.error.empty()) {
     std::cerr << "playtest: " << file << ": " << script.error << "\n";
@@ -109,12 +113,10 @@ int RunCommands(const vc::Options& options, const std::string& text, const std::
   if (stage) stage();
   vc::playtest::Driver driver(app, std::cout);
   bool ran = driver.Run(script.commands);
+  if (!ran) std::cerr << "playtest: " << file << ": " << driver.error() << "\n";
+  ran = ran && (!then || then(app, driver));
   vc::StopGame();
-  if (!ran) {
-    std::cerr << "playtest: " << file << ": " << driver.error() << "\n";
-    return 1;
-  }
-  return 0;
+  return ran ? 0 : 1;
 }
 
 // Runs `game` in a process of its own; true when it ends with status 0.
@@ -189,6 +191,8 @@ int main(int argc, char** argv) {
   soak->add_option("--player", soakOptions.player, "good, novice, idle or monkey")
       ->check(CLI::IsMember({"good", "novice", "idle", "monkey"}));
   soak->add_option("--seed", soakOptions.seed, "Seed of the match and of the player");
+  soak->add_option("--input", soakOptions.input, "The player's keys, touch or mouse")
+      ->check(CLI::IsMember({"keys", "touch", "mouse"}));
   soak->add_option("--bat", soakOptions.bat, "The player's side bats first, second, or as the toss falls")
       ->check(CLI::IsMember({"first", "second", "toss"}));
   soak->add_option("--pictures", soakOptions.picturesDir,
@@ -231,6 +235,16 @@ int main(int argc, char** argv) {
   // process of its own, as a player's would.
   if (!InChild([&] {
         return RunCommands(options, vc::playtest::TourScript(tourDir, options.width, options.height), "tour");
+      }))
+    return 1;
+  // A whole quick match on a save of its own, played by touch, with every in-match screen.
+  Scratch match(true);
+  options.dataDir = match.dir;
+  if (!InChild([&] {
+        return RunCommands(options, vc::playtest::QuickMatchScript(options.width, options.height), "match tour",
+                           nullptr, [&](vc::Application& app, vc::playtest::Driver& driver) {
+                             return vc::playtest::PlayMatchTour(app, driver, tourDir, std::cerr);
+                           });
       }))
     return 1;
   Scratch adverts(true, vc::playtest::kAllAdvertsFilled);

@@ -89,14 +89,20 @@ std::vector<Key> ArrowsFor(int code) {
   return keys;
 }
 
-// The scripted player. He sees a View each tick and answers with key presses and taps.
+// The scripted player. He sees a View each tick and answers with key presses and taps, or with swipes and
+// taps alone when he plays by touch or with the mouse.
 class Player {
  public:
-  Player(std::string kind, Rng& rng, InputSystem& input) : kind_(std::move(kind)), rng_(rng), input_(input) {}
+  Player(std::string kind, const std::string& way, Rng& rng, InputSystem& input)
+      : kind_(std::move(kind)),
+        keys_(way == "keys"),
+        source_(way == "mouse" ? InputSystem::Source::mouse : InputSystem::Source::touch),
+        rng_(rng),
+        input_(input) {}
 
   // A new ball: he makes up his mind about it.
   void NewBall() {
-    committed_ = false;
+    committed_ = wantsRun_ = false;
     code_ = kAttacking[rng_.Range(0, 7)];
     loft_ = kind_ == "novice" ? rng_.Range(0, 2) == 0 : rng_.Range(0, 5) == 0;
     // The good player plays as the ball passes the pitch's middle; the novice anywhere from early to late.
@@ -108,7 +114,9 @@ class Player {
     if (kind_ == "idle" || committed_ || !v.ballShown) return;
     const float travel = v.strikerY - v.pitchMiddleY;
     if (travel == 0 || (v.shadow.y - v.pitchMiddleY) / travel < when_) return;
+    if (!keys_ && lifted_) return;  // a finger still on a button: the swipe starts as it lifts
     committed_ = true;
+    if (!keys_) return Swipe(code_);
     for (Key k : ArrowsFor(code_)) input_.PushKeyDown(k);
     if (loft_) input_.PushKeyDown(Key::A);
     Press(Key::S);
@@ -118,8 +126,10 @@ class Player {
   void Lift() {
     for (Key k : lifting_) input_.PushKeyUp(k);
     lifting_.clear();
-    if (lifted_) input_.PushPointerUp(InputSystem::Source::touch, 0, *lifted_);
+    if (lifted_) input_.PushPointerUp(source_, 0, *lifted_);
     lifted_.reset();
+    if (swipeTo_) input_.PushPointerMove(source_, 0, *swipeTo_), lifted_ = swipeTo_;
+    swipeTo_.reset();
   }
 
   // Lets go of every key he holds, at the end of a ball.
@@ -130,7 +140,8 @@ class Player {
   // Runs when his shot went into the field, unless he is idle.
   void Run(bool contact) {
     if (kind_ == "idle" || !contact || (kind_ == "good" && rng_.Range(0, 3) == 0)) return;
-    Press(Key::D);
+    if (keys_) return Press(Key::D);
+    wantsRun_ = true;  // the run button comes up as the ball goes into the field
   }
 
   // The run button is offered again as a run is completed: the good player takes another while the
@@ -144,7 +155,7 @@ class Player {
   // others whenever; the idle player bowls too, as the game waits on it.
   void Bowl() {
     if (--bowlWait_ > 0) return;
-    Press(Key::S);
+    keys_ ? Press(Key::S) : Tap(FieldPoint());
     bowlWait_ = kind_ == "good" ? rng_.Range(18, 30) : rng_.Range(6, 50);
   }
 
@@ -155,6 +166,7 @@ class Player {
     static const char* const kAnswers[] = {"resumeBtn", "ContinueBtn", "continueBtn",
                                            "skipBtn",   "rightBtn",    "summaryDoneBtn"};
     if (kind_ == "monkey" && !Showing(shown, "resumeBtn")) Monkey();
+    if (!keys_ && kind_ != "monkey" && Touch(shown)) return;
     // A review offered: the novice takes it, the others let the decision stand.
     const bool review = kind_ == "novice";
     for (const char* name : {review ? "yesBtn" : "noBtn", review ? "yesButton" : "noButton"})
@@ -178,6 +190,40 @@ class Player {
  private:
   static constexpr int kAttacking[7] = {1, 2, 3, 4, 6, 7, 8};
 
+  // Without keys the batting panel's buttons do what the keys would: the loft toggle as he means to play
+  // the ball, and the run button once his shot is in the field.
+  bool Touch(const std::vector<ui::ControlInfo>& shown) {
+    if (wantsRun_ && TapOn(shown, "RunBtn")) {
+      wantsRun_ = false;
+      return true;
+    }
+    return TapOn(shown, loft_ ? "LoftBtn" : "GroundedBtn");
+  }
+
+  bool TapOn(const std::vector<ui::ControlInfo>& shown, std::string_view name) {
+    const ui::ControlInfo* c = Showing(shown, name);
+    if (!c || !c->interactable) return false;
+    Tap(c->screenRect.center());
+    return true;
+  }
+
+  // The shot's way as a finger or the mouse gives it: down on the field now, across it in the next tick,
+  // lifted in the one after.
+  void Swipe(int code) {
+    const ShotFlags f = FlagsFor(static_cast<ShotDirection>(code));
+    const Vec2 way(float(f.right) - float(f.left), float(f.up) - float(f.down));
+    const Vec2 from = FieldPoint();
+    input_.PushPointerDown(source_, 0, from);
+    swipeTo_ = from + (way == Vec2(0) ? Vec2(0, 1) : glm::normalize(way)) * 200.0f;
+  }
+
+  // A point of the field that no control covers.
+  static Vec2 FieldPoint() {
+    for (Vec2 at : {Vec2(640, 400), Vec2(400, 380), Vec2(880, 380), Vec2(640, 300)})
+      if (!ui::UiSystem::Get().Raycast(at)) return at;
+    return {640, 400};
+  }
+
   void Press(Key k) {
     input_.PushKeyDown(k);
     lifting_.push_back(k);
@@ -185,9 +231,9 @@ class Player {
 
   // A finger down now, lifted in the next tick.
   void Tap(Vec2 at) {
-    if (lifted_) return;
+    if (lifted_ || swipeTo_) return;
     input_.PushMouseMove(at);
-    input_.PushPointerDown(InputSystem::Source::touch, 0, at);
+    input_.PushPointerDown(source_, 0, at);
     lifted_ = at;
   }
 
@@ -204,11 +250,13 @@ class Player {
   }
 
   std::string kind_;
+  bool keys_;
+  InputSystem::Source source_;
   Rng& rng_;
   InputSystem& input_;
   std::vector<Key> lifting_;
-  std::optional<Vec2> lifted_;
-  bool committed_ = false, loft_ = false;
+  std::optional<Vec2> lifted_, swipeTo_;
+  bool committed_ = false, loft_ = false, wantsRun_ = false;
   int code_ = 1, bowlWait_ = 0;
   float when_ = 0;
 };
@@ -328,7 +376,7 @@ class Soak {
         out_(out),
         err_(err),
         rng_(o.seed),
-        player_(o.player, rng_, app.engine().Get<InputSystem>()) {}
+        player_(o.player, o.input, rng_, app.engine().Get<InputSystem>()) {}
 
   int Run() {
     for (int m = 0; m < o_.matches; ++m)

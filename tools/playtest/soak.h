@@ -20,6 +20,7 @@ struct SoakOptions {
   int overs = 3;                      // 3, 5, 10 or 20
   std::string difficulty = "medium";  // easy, medium or hard
   std::string player = "good";        // good, novice, idle or monkey
+  std::string input = "keys";         // keys, touch or mouse: how he bats, bowls and runs
   std::string bat = "toss";           // the user's side bats first, second, or as the seed's toss falls
   uint64_t seed = 1;
   std::string dataDir;      // a scratch save

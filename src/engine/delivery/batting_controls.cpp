@@ -55,7 +55,11 @@ void BattingControls::Attach(GameObject* panel) {
   loftButtonClicked();  // the toggle starts lofted
 }
 
-void BattingControls::Hide(bool hide) { Show(allBtns_, !hide); }
+// The swipe hints go with the panel: a hint left up after the player's last ball would stay on while he bowls.
+void BattingControls::Hide(bool hide) {
+  Show(allBtns_, !hide);
+  if (hide) StopHandGuides();
+}
 
 void BattingControls::ShowMeter(bool show) { Show(meter_, show); }
 
@@ -72,17 +76,21 @@ Routine HandGuideAfter(BattingControls* c, GameObject* guide) {
 void BattingControls::EnableShot(bool enable) {
   Show(loftBtn_, enable);
   Show(groundedBtn_, enable);
+  StopHandGuides();
   if (!enable) return;
   Show(runBtn_, false);
   Show(cancelBtn_, false);
   swipeDetected = false;
-  HideHandGuides();
-  StopRoutine("handGuide");
   StartRoutine("handGuide", HandGuideAfter(this, handGuides_[Random::Decor().Range(0, 2)]));
 }
 
 void BattingControls::HideHandGuides() {
   for (GameObject* g : handGuides_) Show(g, false);
+}
+
+void BattingControls::StopHandGuides() {
+  HideHandGuides();
+  StopRoutine("handGuide");
 }
 
 void BattingControls::EnableRun(bool enable) {
@@ -183,8 +191,7 @@ void BattingControls::Update() {
   if (!tracking_ || swipeDetected || !Input::GetMouseButton(0)) return;
   if (glm::distance(Input::mousePosition(), swipeStartPos) > swipeThreshold) {
     swipeDetected = true;
-    HideHandGuides();
-    StopRoutine("handGuide");
+    StopHandGuides();
   }
 }
 

@@ -53,6 +53,7 @@ class BattingControls : public GenericSingleton<BattingControls> {
   void PassToRun();
   void ShowToggle();
   void HideHandGuides();
+  void StopHandGuides();  // hides the hints and cancels the one still waiting
 
   GameObject *allBtns_ = nullptr, *meter_ = nullptr, *pointer_ = nullptr, *perfectRegion_ = nullptr;
   ui::Button *runBtn_ = nullptr, *cancelBtn_ = nullptr, *loftBtn_ = nullptr, *groundedBtn_ = nullptr;

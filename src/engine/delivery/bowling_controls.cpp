@@ -46,7 +46,8 @@ float BowlingAngleFor(float arrowZ) {
 }
 
 void BowlingControls::Attach(GameObject* panel) {
-  controls_ = panel;
+  // The meters come and go; the panel that holds this component stays, so that it can always be found.
+  controls_ = ui::WidgetObject(panel, "controls");
   fillImage_ = ui::Widget<ui::Image>(panel, "YelloFillMeter");
   speedGuide_ = ui::WidgetObject(panel, "SpeedHandGuide");
   spinGuide_ = ui::WidgetObject(panel, "SpinHandGuide");
@@ -55,6 +56,7 @@ void BowlingControls::Attach(GameObject* panel) {
   spinArrow_ = ui::WidgetObject(panel, "SpinBall");
   swingLines_ = ui::WidgetObject(panel, "SwingLines");
   for (int i = 0; i < 5; ++i) swingPictures_[i] = ui::WidgetObject(panel, "swing" + std::to_string(i));
+  Hide(true);  // the meters come up with the first ball, not under the match intro
 }
 
 bool BowlingControls::UserBowls() const { return GameController::myTeamIndex == GameController::BowlingTeamIndex; }

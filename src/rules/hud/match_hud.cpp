@@ -1,6 +1,7 @@
 #include "rules/hud/match_hud.h"
 
 #include "frontend/menu_links.h"
+#include "frontend/settings_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
@@ -74,8 +75,15 @@ MatchHud* BuildMatchHud(Scene& scene) {
   GameObject* preview = ui::UiLayout::Load("ui/field_preview", scene);
   preview->AddComponent<PreviewScreen>(preview);
   GameObject* replay = ui::UiLayout::Load("ui/replay_caption", scene);
-  // The settings panel of the pause menu comes back to it.
+  // The pause menu's settings: its panel comes back to the menu, from where the match may resume.
+  GameObject* settings = ui::UiLayout::Load("ui/settings", scene);
+  settings->AddComponent<SettingsPanel>(ui::WidgetObject(settings, "settingsHolder"));
   MenuLinks::showPauseMenu = [] { With<PauseGameScreen>([](PauseGameScreen& s) { s.Hide(false); }); };
+  MenuLinks::againToPauseScreen = [] {
+    With<MatchHud>([](MatchHud& hud) {
+      if (hud.rules) hud.rules->SetCanResumeGame(true);
+    });
+  };
   return replay->AddComponent<MatchHud>(replay);
 }
 
@@ -202,8 +210,10 @@ void MatchHud::BatsmanRecordShow(bool show) {
 void MatchHud::AnimationScreenStartAnimation(int type) {
   With<AnimationScreen>([&](AnimationScreen& a) { a.StartAnimation(type); });
 }
+// The transition overlay goes too: it is drawn above the pause menu and would take the player's taps.
 void MatchHud::BoundaryAnimationHideMe() {
   With<BoundaryAnimation>([](BoundaryAnimation& b) { b.HideMe(); });
+  With<InGameLoadingScreen>([](InGameLoadingScreen& o) { o.Show(false); });
 }
 void MatchHud::SixMetersShow(bool show, std::string_view text) {
   With<SixMeters>([&](SixMeters& m) {
