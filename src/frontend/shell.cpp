@@ -19,6 +19,11 @@ void NavigationBack::Update() {
   if (Input::GetMouseButtonUp(0) && ui::UiSystem::Get().selectedObject() && GameController::sndController)
     GameController::sndController->PlayButtonSnd();
   if (Input::backPressed()) Back();
+  // Each page that opens goes to the log, so that a run can be followed, and driven, from it.
+  if (GameController::pageName != loggedPage_) {
+    loggedPage_ = GameController::pageName;
+    Log::Info("page \"{}\"", loggedPage_);
+  }
 }
 
 void NavigationBack::Back() {

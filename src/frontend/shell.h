@@ -30,6 +30,9 @@ class NavigationBack : public GenericSingleton<NavigationBack> {
 
  protected:
   void Update() override;
+
+ private:
+  std::string loggedPage_;  // the page last written to the log
 };
 
 // The overlay shown while a scene loads and during short hand-overs. `holder` is its root, with the two

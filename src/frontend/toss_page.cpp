@@ -229,6 +229,7 @@ void TossPage::CoinShow() {
   GC::pageName = "toss";
   outcome_->text = coinStatus == "heads" ? "HEADS" : "TAILS";
   bool won = userSelectedTo == coinStatus;
+  Log::Info("toss {}", won ? "won" : "lost");
   if (won) {
     display1_->text = "YOU HAVE WON THE TOSS, CHOOSE TO...";
     display2_->text.clear();

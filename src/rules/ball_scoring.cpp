@@ -9,6 +9,7 @@
 #include "engine/delivery/match_controller.h"
 #include "engine/fielding/ai_fielding_setup_manager.h"
 #include "engine/fielding/ball_report.h"
+#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/store/prefs.h"
@@ -132,6 +133,8 @@ void GameMode::UpdateCurrentBall(const BallReport& report) {
   if (ParkForEdgeReview(report, overStep)) return;
   EnableRun(false);
   if (gameQuit || !TeamsReady()) return;
+  // One line per ball, so that a run of the game can be followed from its log.
+  Log::Info("ball reported: {} runs, {} extras{}", report.runsScored, report.extraRun, report.isWicket ? ", out" : "");
   BeforeScoring(report);
   ScoreLegality(report, overStep, wide);
   ScoreRuns(report, overStep);

@@ -1,6 +1,6 @@
 // The test driver: plays the real game without a window.
 //
-//   playtest script [--data-dir D] [--seed S] [--size WxH] FILE|-
+//   playtest script [--data-dir D] [--seed S] [--size WxH] [--matches-played N] FILE|-
 //   playtest ground [--size WxH] DIR
 //   playtest clips DIR
 //   playtest tour [--size WxH] DIR  (the match's cameras and reviews in DIR/cameras and DIR/reviews)
@@ -29,6 +29,7 @@
 
 #include "platform/app/options.h"
 #include "platform/sdl/window.h"
+#include "platform/store/prefs.h"
 #include "playtest/cameras.h"
 #include "playtest/clips.h"
 #include "playtest/delivery_pictures.h"
@@ -42,6 +43,7 @@
 #include "playtest/soak.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
+#include "state/game_controller.h"
 
 namespace {
 
@@ -71,7 +73,8 @@ struct Scratch {
   std::string dir;
 };
 
-int RunScript(const vc::Options& options, const std::string& file) {
+// `matchesPlayed` above 0 counts that many matches into the save before the script plays.
+int RunScript(const vc::Options& options, const std::string& file, int matchesPlayed) {
   std::stringstream text;
   if (file == "-") {
     text << std::cin.rdbuf();
@@ -83,7 +86,10 @@ int RunScript(const vc::Options& options, const std::string& file) {
     }
     text << in.rdbuf();
   }
-  return RunCommands(options, text.str(), file);
+  if (matchesPlayed <= 0) return RunCommands(options, text.str(), file);
+  return RunCommands(options, text.str(), file, [matchesPlayed] {
+    vc::ProtectedPrefs::SetInt(vc::GameController::totalMatchPlayed, matchesPlayed);
+  });
 }
 
 // `stage` writes into the new save before the script plays, `then` plays on after it.
@@ -138,6 +144,8 @@ int main(int argc, char** argv) {
   script->add_option("--data-dir", options.dataDir, "Folder for the saved game");
   auto* seed = script->add_option("--seed", options.seed, "Seed for the match's random numbers");
   script->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  int matchesPlayed = 0;
+  script->add_option("--matches-played", matchesPlayed, "Matches counted as played in the save, before the script");
   script->add_option("file", file, "The script, or - for standard input")->required();
   std::string groundDir;
   CLI::App* ground = cli.add_subcommand("ground", "Picture the stadium from each camera and time its frames");
@@ -229,7 +237,7 @@ int main(int argc, char** argv) {
     soakOptions.dataDir = options.dataDir;
     return vc::playtest::RunSoak(soakOptions, std::cout, std::cerr);
   }
-  if (!tour->parsed()) return RunScript(options, file);
+  if (!tour->parsed()) return RunScript(options, file, matchesPlayed);
   // The tour, then the advert formats that the shipped settings leave unfilled on a second new save that
   // fills them all, then the screens of a season under way on saves staged for them. Each game gets a
   // process of its own, as a player's would.

@@ -84,6 +84,26 @@ const std::vector<Stop> kShortfallTour = {
     {"press shortfallVideo\nwait 0.6", "shortfall-video"},
     {"wait 3\npress adClose\nwait 0.4", "shortfall-video-paid"},
 };
+// With twelve matches played the special match unlocks as the landing page opens; the head-to-head opens
+// from its lock, then searches, charges and counts down by itself.
+const std::vector<Stop> kVariantsTour = {
+    {"wait 0.8", "variants-unlocked"},
+    {"press SM_Btn\nwait 0.5\npress package1\npress NextButton\nwait 0.5", "special-teams"},
+    {"press NextBtn\nwait 0.5", "special-eleven"},
+    {"key Escape\nwait 0.5\nkey Escape\nwait 0.3\nkey Escape\nwait 0.3\npress MP_UnlockBtn\nwait 0.8",
+     "head-to-head-unlocked"},
+    {"press MP_Btn\nwait 0.5\npress package1\npress NextButton\nwait 0.5", "head-to-head-teams"},
+    {"press NextBtn\nwait 1", "head-to-head-search"},
+    {"wait 2.4", "head-to-head-fee"},
+    {"wait 3", "head-to-head-countdown"},
+    {"wait 6.5", "head-to-head-toss"},
+};
+// A league match's entry fee.
+const std::vector<Stop> kFeeTour = {
+    {"press leagueBtn\nwait 0.6\npress Playnow\nwait 0.5", "league-eleven"},
+    {"press xiNext\nwait 0.4", "entry-fee"},
+    {"key Escape\nwait 0.4", "entry-fee-closed"},
+};
 const std::vector<Stop> kPlayOffTour = {
     {"wait 0.6", "tournament-over"},
     {"press failedClose\nwait 0.3\npress leagueBtn\nwait 0.6", "play-offs"},
@@ -115,11 +135,22 @@ void StagePlayOffs() {
   TournamentFailedPopUp::showMe = true;
 }
 
+void StageVariantsUnlocked() { ProtectedPrefs::SetInt(GameController::totalMatchPlayed, 12); }
+
+// The league open with its team chosen and tickets for a match.
+void StageLeagueMatch() {
+  PlainPrefs::SetFloat("isluagueUnlock", 1);
+  ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+  ProtectedPrefs::SetInt(GameController::TicketsKey, 50);
+}
+
 }  // namespace
 
 std::vector<StagedTour> StagedTours(const std::string& dir) {
   return {{std::string(kToLanding) + Script(kShortfallTour, dir, "s"), StageShortOfTickets},
-          {std::string(kToLanding) + Script(kPlayOffTour, dir, "p"), StagePlayOffs}};
+          {std::string(kToLanding) + Script(kPlayOffTour, dir, "p"), StagePlayOffs},
+          {std::string(kToLanding) + Script(kVariantsTour, dir, "u"), StageVariantsUnlocked},
+          {std::string(kToLanding) + Script(kFeeTour, dir, "f"), StageLeagueMatch}};
 }
 
 const char* const kAllAdvertsFilled = R"({"ads": {"latencySeconds": 0, "fill": {
