@@ -15,6 +15,7 @@
 #include "presentation/camera_director.h"
 #include "presentation/camera_setup.h"
 #include "scenes/match_wiring.h"
+#include "scenes/result_players.h"
 #include "scenes/stadium_cast.h"
 
 namespace vc {
@@ -68,6 +69,7 @@ void BuildStadium(Scene& scene) {
     AddDeliveryPanels(scene);
     CreateMatchController(scene, ground, InstallMatchCameras(scene, &art));
     WireMatch(scene, ground);
+    BuildResultPlayers(scene, art);
   } catch (const std::runtime_error& e) {
     Log::Error("the stadium cannot be built: {}", e.what());
   }

@@ -38,14 +38,9 @@ Side SideOf(const std::string& side) {
   return s;
 }
 
-// The family name in capitals for the back of the shirt, and the shirt's number.
 void NameOnShirt(const Side& side, int player, art::FigureSpec& desc) {
   if (!side.info || player >= static_cast<int>(side.info->PlayerList.size())) return;
-  const PlayerInfo& p = side.info->PlayerList[static_cast<size_t>(player)];
-  const size_t space = p.PlayerName.rfind(' ');
-  desc.name = space == std::string::npos ? p.PlayerName : p.PlayerName.substr(space + 1);
-  for (char& c : desc.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  desc.number = std::atoi(p.jerseyNo.c_str());
+  NameOnShirt(side.info->PlayerList[static_cast<size_t>(player)], desc);
 }
 
 using WaitedClips = std::multimap<std::string, ClipPtr>;  // by figure name
@@ -82,6 +77,13 @@ void BallInHand(Scene& scene, GameObject& figure, const char* name, const HandBa
 }
 
 }  // namespace
+
+void NameOnShirt(const PlayerInfo& player, art::FigureSpec& desc) {
+  const size_t space = player.PlayerName.rfind(' ');
+  desc.name = space == std::string::npos ? player.PlayerName : player.PlayerName.substr(space + 1);
+  for (char& c : desc.name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  desc.number = std::atoi(player.jerseyNo.c_str());
+}
 
 const art::FigureArt& BuildStadiumCast(Scene& scene, const HandBall& handBall) {
   auto* holder = scene.CreateObject("figureArt")->AddComponent<FigureArtHolder>();

@@ -13,6 +13,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "state/team_info.h"
 
 namespace vc {
 
@@ -25,6 +26,9 @@ struct HandBall {
 struct FigureArtHolder : Component {
   art::FigureArt art;
 };
+
+// The family name in capitals for the back of the shirt, and the shirt's number.
+void NameOnShirt(const PlayerInfo& player, art::FigureSpec& desc);
 
 // Returns the art it built the cast from.
 const art::FigureArt& BuildStadiumCast(Scene& scene, const HandBall& handBall);

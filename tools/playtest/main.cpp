@@ -12,6 +12,7 @@
 //   playtest frames [--size WxH] [DIR]
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
 //                 [--input keys|touch|mouse] [--pictures DIR]
+//   playtest season [--seed S] [--data-dir D] [--overs 3|5] [--player P] [--pictures DIR]
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -40,6 +41,7 @@
 #include "playtest/hud.h"
 #include "playtest/match_tour.h"
 #include "playtest/reviews.h"
+#include "playtest/season.h"
 #include "playtest/soak.h"
 #include "playtest/tour.h"
 #include "scenes/game.h"
@@ -205,6 +207,19 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"first", "second", "toss"}));
   soak->add_option("--pictures", soakOptions.picturesDir,
                    "Draw offscreen and picture the first balls of each innings and every screen the player answers");
+  vc::playtest::SeasonOptions seasonOptions;
+  CLI::App* season = cli.add_subcommand(
+      "season",
+      "Play a premier-league season to its end from a new save through the menus and real matches, restarting "
+      "the game between matches and in the middle of some; the soak's lines and the points table after each match");
+  season->add_option("--seed", seasonOptions.seed, "Seed of the season's matches, plan and player");
+  season->add_option("--data-dir", options.dataDir, "Folder for the saved game (default: a scratch save)");
+  season->add_option("--overs", seasonOptions.overs, "The league's overs, shortened to this")
+      ->check(CLI::IsMember({3, 5}));
+  season->add_option("--player", seasonOptions.player, "good, novice, idle or monkey")
+      ->check(CLI::IsMember({"good", "novice", "idle", "monkey"}));
+  season->add_option("--pictures", seasonOptions.picturesDir,
+                     "Draw offscreen and picture each menu screen answered, and the soak's pictures of the matches");
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -236,6 +251,10 @@ int main(int argc, char** argv) {
   if (soak->parsed()) {
     soakOptions.dataDir = options.dataDir;
     return vc::playtest::RunSoak(soakOptions, std::cout, std::cerr);
+  }
+  if (season->parsed()) {
+    seasonOptions.dataDir = options.dataDir;
+    return vc::playtest::RunSeason(seasonOptions, std::cout, std::cerr);
   }
   if (!tour->parsed()) return RunScript(options, file, matchesPlayed);
   // The tour, then the advert formats that the shipped settings leave unfilled on a second new save that

@@ -341,6 +341,10 @@ struct Figures {
   bool operator==(const Figures&) const = default;
 };
 
+struct Tally {
+  std::map<int, Figures> side, bat, bowl;  // by team, and by team * 100 + player
+};
+
 using GC = GameController;
 
 // The state that the set-up road leaves for a quick match of `overs` overs, the user's side batting first
@@ -367,46 +371,29 @@ bool SetUpQuickMatch(int overs, bool userBatsFirst, std::string& error) {
   return true;
 }
 
-class Soak {
+}  // namespace
+
+class SoakMatch::Impl {
  public:
-  Soak(Application& app, const SoakOptions& o, DifficultyMode difficulty, std::ostream& out, std::ostream& err)
+  Impl(Application& app, const SoakOptions& o, std::ostream& out, std::ostream& err)
       : app_(app),
         o_(o),
-        difficulty_(difficulty),
         out_(out),
         err_(err),
         rng_(o.seed),
         player_(o.player, o.input, rng_, app.engine().Get<InputSystem>()) {}
 
-  int Run() {
-    for (int m = 0; m < o_.matches; ++m)
-      if (!PlayMatch(m)) return 1;
-    return 0;
-  }
-
- private:
-  bool UserBatsFirst() {
-    if (o_.bat == "first") return true;
-    if (o_.bat == "second") return false;
-    return rng_.Range(0, 2) == 0;
-  }
-
-  // One match from the stadium's first scorecard to the menu after its result.
-  bool PlayMatch(int match) {
-    std::string error;
-    if (!SetUpQuickMatch(o_.overs, UserBatsFirst(), error)) return Fail(error);
-    if (!OpenStadium(match)) return false;
-    // The difficulty as the set-up road stores it; the rules have read it as the scene was built.
-    GC::difficultyMode = difficulty_;
-    ProtectedPrefs::SetString("exdiff", DifficultyName(difficulty_));
-    app_.StepTicks(1);
+  // From the stadium's first scorecard (or the ball a saved match resumes at) to the menu after its result.
+  bool Play(int match, std::optional<int> stopAfter) {
     mc_ = MatchController::instance();
     gm_ = GameMode::instance();
     if (!mc_ || !gm_) return Fail("the stadium has no match");
     tap_ = std::make_unique<ReportTap>(*mc_->rules, *mc_, *gm_);
     mc_->rules = tap_.get();
-    match_ = match, lines_.clear(), ball_.reset();
+    match_ = match, lines_.clear(), ball_.reset(), before_.reset();
     matchStart_ = ticks_;
+    // A resumed match may have begun its ball in the tick the scene opened: it is followed from here.
+    if (gm_->deliveriesStarted > 0 && !Started()) return false;
     const auto wallStart = std::chrono::steady_clock::now();
     std::string state = States();
     int lastMove = ticks_;
@@ -415,6 +402,7 @@ class Soak {
     for (;;) {
       if (!Tick()) return false;
       if (Left()) break;
+      if (stopAfter && tap_->reports >= *stopAfter && ball_ && ball_->reported) return true;
       if (GC::gameCompleted && !result && !(result = MatchLine())) return false;
       if (const std::string now = States(); now != state) state = now, lastMove = ticks_;
       if (ticks_ - lastMove > kStallSeconds * kTicksPerSecond)
@@ -425,15 +413,6 @@ class Soak {
     (*result)["wallSeconds"] = std::round(Seconds(std::chrono::steady_clock::now() - wallStart) * 10) / 10;
     out_ << result->dump() << "\n";
     return true;
-  }
-
-  // The first match starts the game on the stadium; the later ones load it again from the menu.
-  bool OpenStadium(int match) {
-    if (match > 0) return app_.engine().scenes().Load("Stadium") || Fail("no stadium scene");
-    Options game;
-    game.dataDir = o_.dataDir;
-    GameStart start = StartGame(app_, game, false, "Stadium");
-    return start.ok || Fail(start.error);
   }
 
   static double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -485,6 +464,7 @@ class Soak {
 
   bool Started() {
     if (ball_ && !ball_->reported) return Fail("a delivery ended without a report");
+    if (!before_) before_ = Recorded();
     ball_ = Live{};
     lbwOffered_ = false;
     Ball& b = ball_->ball;
@@ -501,8 +481,9 @@ class Soak {
 
   bool Reported() {
     if (!ball_) return Fail("a report without a delivery");
-    // The rules hold a report back while an edge review is open; the review's verdict is the ball's report.
-    if (!ball_->reported && tap_->parked) {
+    // The rules hold a report back while an edge review is open; the review's verdict, the next report,
+    // is the ball's report (the cut-scene may still be up as it comes).
+    if (!ball_->reported && tap_->parked && ball_->ball.review != "edge") {
       ball_->ball.review = "edge";
       return true;
     }
@@ -590,42 +571,67 @@ class Soak {
     if (ball.contact == "bat" && ball.battingBy == "user") player_.Run(true);
   }
 
-  // The match line from the game's own records, once the ball lines are found to add up to them.
-  std::optional<Json> MatchLine() {
-    std::map<int, Figures> side, bat, bowl;  // by team, and by team * 100 + player
+  // The figures as the teams' records hold them: each side's, and each player's by team * 100 + player.
+  static Tally Recorded() {
+    Tally t;
+    for (int team : {GC::myTeamIndex, GC::opponentTeamIndex}) {
+      const TeamInfo& info = GC::TeamList.at(team);
+      t.side[team] = {info.currentMatchScores, info.currentMatchBalls, info.currentMatchWickets,
+                      info.currentMatchExtras};
+      for (size_t p = 0; p < info.PlayerList.size(); ++p) {
+        const BatsmenInfo& b = info.PlayerList[p].BatsmanList;
+        const BowlerInfo& w = info.PlayerList[p].BowlerList;
+        t.bat[team * 100 + static_cast<int>(p)] = {b.RunsScored, b.BallsPlayed};
+        t.bowl[team * 100 + static_cast<int>(p)] = {w.RunsGiven, w.BallsBowled, w.Wicket};
+      }
+    }
+    return t;
+  }
+
+  // The records before this run's first ball (none for a new match, the saved ones for a resumed match)
+  // with every ball line added.
+  Tally FromLines() const {
+    Tally t = before_.value_or(Tally{});
     for (const Ball& line : lines_) {
       const BallReport& r = line.report;
-      Figures& s = side[line.batting];
+      Figures& s = t.side[line.batting];
       s.runs += r.runsScored + r.extraRun, s.extras += r.extraRun, s.balls += r.validBall, s.wickets += r.isWicket;
-      Figures& batsman = bat[line.batting * 100 + r.batsmanID];
+      Figures& batsman = t.bat[line.batting * 100 + r.batsmanID];
       batsman.runs += r.runsScored, batsman.balls += r.canCountBall;
-      Figures& bowler = bowl[line.bowling * 100 + r.bowlerID];
+      Figures& bowler = t.bowl[line.bowling * 100 + r.bowlerID];
       bowler.runs += r.runsScored + r.extraRun, bowler.balls += r.validBall;
       bowler.wickets += r.isWicket && r.wicketType != static_cast<int>(WicketType::RunOut);
     }
+    return t;
+  }
+
+  bool won() const { return won_; }
+
+  // The match line from the game's own records, once the ball lines are found to add up to them.
+  std::optional<Json> MatchLine() {
+    Tally lines = FromLines(), recorded = Recorded();
+    won_ = recorded.side[GC::myTeamIndex].runs >= recorded.side[GC::opponentTeamIndex].runs;
     Json innings = Json::array();
     for (int team : {GC::meFirstBatting ? GC::myTeamIndex : GC::opponentTeamIndex,
                      GC::meFirstBatting ? GC::opponentTeamIndex : GC::myTeamIndex}) {
       const TeamInfo& t = GC::TeamList.at(team);
-      const Figures recorded{t.currentMatchScores, t.currentMatchBalls, t.currentMatchWickets, t.currentMatchExtras};
-      if (side[team] != recorded)
+      if (lines.side[team] != recorded.side[team])
         return Fail(Format("{}'s total is not what its ball lines add up to", t.abbrevation)), std::nullopt;
       Json batting = Json::array(), bowling = Json::array();
       for (size_t p = 0; p < t.PlayerList.size(); ++p) {
-        const BatsmenInfo& b = t.PlayerList[p].BatsmanList;
-        const BowlerInfo& w = t.PlayerList[p].BowlerList;
-        Figures lineBowl = bowl[team * 100 + static_cast<int>(p)];
-        if (bat[team * 100 + static_cast<int>(p)] != Figures{b.RunsScored, b.BallsPlayed} ||
-            lineBowl != Figures{w.RunsGiven, w.BallsBowled, w.Wicket})
+        const int key = team * 100 + static_cast<int>(p);
+        const Figures &b = recorded.bat[key], &w = recorded.bowl[key];
+        if (lines.bat[key] != b || lines.bowl[key] != w)
           return Fail(Format("{} player {}'s figures are not what the ball lines add up to", t.abbrevation, p)),
                  std::nullopt;
-        batting.push_back({{"runs", b.RunsScored}, {"balls", b.BallsPlayed}});
-        bowling.push_back({{"runs", w.RunsGiven}, {"balls", w.BallsBowled}, {"wickets", w.Wicket}});
+        batting.push_back({{"runs", b.runs}, {"balls", b.balls}});
+        bowling.push_back({{"runs", w.runs}, {"balls", w.balls}, {"wickets", w.wickets}});
       }
-      innings.push_back({{"runs", t.currentMatchScores},
-                         {"wickets", t.currentMatchWickets},
-                         {"balls", t.currentMatchBalls},
-                         {"extras", t.currentMatchExtras},
+      const Figures& s = recorded.side[team];
+      innings.push_back({{"runs", s.runs},
+                         {"wickets", s.wickets},
+                         {"balls", s.balls},
+                         {"extras", s.extras},
                          {"batting", batting},
                          {"bowling", bowling}});
     }
@@ -637,7 +643,7 @@ class Soak {
       drift = std::max(drift, line.replayDrift);
     }
     return Json{{"type", "match"},    {"match", match_},
-                {"overs", o_.overs},  {"gameSeconds", 0.0},
+                {"overs", GC::totalOvers},  {"gameSeconds", 0.0},
                 {"wallSeconds", 0.0}, {"innings", innings},
                 {"reviews", reviews}, {"replayDrift", std::round(drift * 10000) / 10000}};
   }
@@ -669,6 +675,7 @@ class Soak {
   }
 
   // Names the seed, the ball and the machines' states, and what the player could see and press.
+ public:
   bool Fail(const std::string& what) {
     err_ << Format("soak: seed {}, match {}, ball {}: {}\n", o_.seed, match_, lines_.size() + 1, what);
     if (mc_ && gm_ && tap_ && !Left()) {
@@ -694,6 +701,7 @@ class Soak {
     return false;
   }
 
+ private:
   // A delivery from its start: its line so far, and whether its report came.
   struct Live {
     struct Point {
@@ -717,7 +725,6 @@ class Soak {
 
   Application& app_;
   const SoakOptions& o_;
-  DifficultyMode difficulty_;
   std::ostream &out_, &err_;
   Rng rng_;
   Player player_;
@@ -725,10 +732,71 @@ class Soak {
   GameMode* gm_ = nullptr;
   std::unique_ptr<ReportTap> tap_;
   std::optional<Live> ball_;
+  std::optional<Tally> before_;
+  bool won_ = false;
   std::vector<Ball> lines_;
   int ticks_ = 0, match_ = 0, matchStart_ = 0;
   bool lbwOffered_ = false;
   std::set<std::string> pictured_;  // the screens pictured, by innings
+};
+
+SoakMatch::SoakMatch(Application& app, const SoakOptions& options, std::ostream& out, std::ostream& err)
+    : impl_(std::make_unique<Impl>(app, options, out, err)) {}
+
+SoakMatch::~SoakMatch() = default;
+
+bool SoakMatch::Play(int match, std::optional<int> stopAfter) { return impl_->Play(match, stopAfter); }
+
+bool SoakMatch::Fail(const std::string& what) { return impl_->Fail(what); }
+
+bool SoakMatch::won() const { return impl_->won(); }
+
+namespace {
+
+// Quick matches set up as the menus leave them, each played by the soak's player.
+class Soak {
+ public:
+  Soak(Application& app, const SoakOptions& o, DifficultyMode difficulty, std::ostream& out, std::ostream& err)
+      : app_(app), o_(o), difficulty_(difficulty), rng_(o.seed + 1), match_(app, o, out, err) {}
+
+  int Run() {
+    for (int m = 0; m < o_.matches; ++m)
+      if (!PlayMatch(m)) return 1;
+    return 0;
+  }
+
+ private:
+  bool UserBatsFirst() {
+    if (o_.bat == "first") return true;
+    if (o_.bat == "second") return false;
+    return rng_.Range(0, 2) == 0;
+  }
+
+  bool PlayMatch(int match) {
+    std::string error;
+    if (!SetUpQuickMatch(o_.overs, UserBatsFirst(), error)) return match_.Fail(error);
+    if (!OpenStadium(match)) return false;
+    // The difficulty as the set-up road stores it; the rules have read it as the scene was built.
+    GC::difficultyMode = difficulty_;
+    ProtectedPrefs::SetString("exdiff", DifficultyName(difficulty_));
+    app_.StepTicks(1);
+    return match_.Play(match);
+  }
+
+  // The first match starts the game on the stadium; the later ones load it again from the menu.
+  bool OpenStadium(int match) {
+    if (match > 0) return app_.engine().scenes().Load("Stadium") || match_.Fail("no stadium scene");
+    Options game;
+    game.dataDir = o_.dataDir;
+    GameStart start = StartGame(app_, game, false, "Stadium");
+    return start.ok || match_.Fail(start.error);
+  }
+
+  Application& app_;
+  const SoakOptions& o_;
+  DifficultyMode difficulty_;
+  Rng rng_;
+  SoakMatch match_;
 };
 
 }  // namespace

@@ -11,7 +11,13 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
+#include <optional>
 #include <string>
+
+namespace vc {
+class Application;
+}
 
 namespace vc::playtest {
 
@@ -28,5 +34,26 @@ struct SoakOptions {
 };
 
 int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err);
+
+// The soak's way through the match of the stadium that is open: its player (options.player, seeded by
+// options.seed), its checks and its lines. Other drivers that reach the stadium through the menus play it so.
+class SoakMatch {
+ public:
+  SoakMatch(Application& app, const SoakOptions& options, std::ostream& out, std::ostream& err);
+  ~SoakMatch();
+
+  // Plays the open stadium's match as match number `match` until the scene is left; with `stopAfter`, stops
+  // once that many of its deliveries are reported, the match saved as unfinished. A match resumed from its
+  // save is checked from the ball it resumed at. False, with the fault on the error stream, when a check fails.
+  bool Play(int match, std::optional<int> stopAfter = std::nullopt);
+  // Reports a fault of the caller's own the soak's way (seed, match, ball, what is on screen); returns false.
+  bool Fail(const std::string& what);
+  // The player's side made at least the other side's runs in the last match played to its result.
+  bool won() const;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace vc::playtest

@@ -104,6 +104,20 @@ const std::vector<Stop> kFeeTour = {
     {"press xiNext\nwait 0.4", "entry-fee"},
     {"key Escape\nwait 0.4", "entry-fee-closed"},
 };
+// A returning player: the week's calendar used up and the daily reward due, a season begun, an empty wallet.
+const std::vector<Stop> kReturningTour = {
+    {"wait 0.5\npress consentAccept\nwait 4\npress installOk\nwait 4", "daily-reward"},
+    {"press dailyClaim\nwait 0.8\npress storeBtn\nwait 0.5\npress coinVideoBtn\nwait 0.6", "store-coin-video"},
+    {"wait 3\npress adClose\nwait 0.4", "store-coin-video-paid"},
+    {"press messageClose\nwait 0.2\npress TicketsTabButton\nwait 0.3\npress ticketVideoBtn\nwait 3.6\n"
+     "press adClose\nwait 0.4", "store-ticket-video-paid"},
+};
+// A season begun with neither tickets nor the coins for a pack, and the next calendar day not yet due.
+const std::vector<Stop> kBrokeTour = {
+    {"wait 0.5\npress consentAccept\nwait 4\npress installOk\nwait 4\npress leagueBtn\nwait 0.6\n"
+     "press Playnow\nwait 0.4", "insufficient-tickets"},
+    {"press button1\nwait 0.5", "insufficient-tickets-get-more"},
+};
 const std::vector<Stop> kPlayOffTour = {
     {"wait 0.6", "tournament-over"},
     {"press failedClose\nwait 0.3\npress leagueBtn\nwait 0.6", "play-offs"},
@@ -125,6 +139,18 @@ void StageShortOfTickets() {
   ProtectedPrefs::SetString("PremierLeague", "0|0|2|0$-1$|You WON by 12 runs.&Match Tied&");
   ProtectedPrefs::SetInt(GameController::TicketsKey, 2);
   ProtectedPrefs::SetInt(GameController::CoinsKey, 1000);
+}
+
+// A season of one match played, an empty wallet, and the calendar's days `daysLeft` with the next one due
+// at `nextDay` (stored ticks; "1" is long past, the large one far ahead).
+void StageBroke(int daysLeft, const char* nextDay) {
+  PlainPrefs::SetFloat("isluagueUnlock", 1);
+  ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+  ProtectedPrefs::SetString("PremierLeague", "0|0|1|0$|You WON by 12 runs.&");
+  ProtectedPrefs::SetInt("remainingDays", daysLeft);
+  ProtectedPrefs::SetString(daysLeft > 0 ? "SevenDayRewards" : "DailyRewards", nextDay);
+  ProtectedPrefs::SetInt(GameController::TicketsKey, 0);
+  ProtectedPrefs::SetInt(GameController::CoinsKey, 0);
 }
 
 // The play-offs under way, the player's team in the eliminator, and another tournament just lost.
@@ -150,7 +176,9 @@ std::vector<StagedTour> StagedTours(const std::string& dir) {
   return {{std::string(kToLanding) + Script(kShortfallTour, dir, "s"), StageShortOfTickets},
           {std::string(kToLanding) + Script(kPlayOffTour, dir, "p"), StagePlayOffs},
           {std::string(kToLanding) + Script(kVariantsTour, dir, "u"), StageVariantsUnlocked},
-          {std::string(kToLanding) + Script(kFeeTour, dir, "f"), StageLeagueMatch}};
+          {std::string(kToLanding) + Script(kFeeTour, dir, "f"), StageLeagueMatch},
+          {Script(kReturningTour, dir, "r"), [] { StageBroke(0, "1"); }},
+          {Script(kBrokeTour, dir, "i"), [] { StageBroke(3, "662000000000000000"); }}};
 }
 
 const char* const kAllAdvertsFilled = R"({"ads": {"latencySeconds": 0, "fill": {
