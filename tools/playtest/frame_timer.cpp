@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <ostream>
+#include <thread>
 
 #include "platform/app/application.h"
 
@@ -21,6 +23,17 @@ double Median(std::vector<double> v) {
   if (v.empty()) return 0;
   std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
   return v[v.size() / 2];
+}
+
+double LoadAverage() {
+  double load[1] = {0};
+  return getloadavg(load, 1) == 1 ? load[0] : 0;
+}
+
+// The software renderer draws with this many threads besides the main one.
+int RenderThreads() {
+  const char* set = std::getenv("LP_NUM_THREADS");
+  return set ? std::atoi(set) : static_cast<int>(std::thread::hardware_concurrency());
 }
 
 }  // namespace
@@ -41,7 +54,8 @@ void FrameTimer::Print(int quality, std::ostream& out) const {
   auto at = [&](size_t rank) { return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, rank)]; };
   out << "{\"quality\": " << quality << ", \"medianMs\": " << at(sorted.size() / 2)
       << ", \"p99Ms\": " << at(sorted.size() * 99 / 100) << ", \"drawCalls\": " << drawCalls_
-      << ", \"cpuMedianMs\": " << Median(cpuMs_) << "}\n";
+      << ", \"cpuMedianMs\": " << Median(cpuMs_) << ", \"frames\": " << sorted.size()
+      << ", \"loadAverage\": " << LoadAverage() << ", \"renderThreads\": " << RenderThreads() << "}\n";
 }
 
 }  // namespace vc::playtest

@@ -14,9 +14,11 @@ class FrameTimer {
  public:
   // Runs one frame (input, a tick, drawing) and keeps its time and its draw calls.
   void Frame(Application& app);
-  // `{"quality": L, "medianMs": M, "p99Ms": P, "drawCalls": D, "cpuMedianMs": C}`: D the most of any timed
-  // frame, C the processor time of all the process's threads, which a busy machine inflates less than the
-  // wall-clock times. Zeros when no frame was timed.
+  // `{"quality": L, "medianMs": M, "p99Ms": P, "drawCalls": D, "cpuMedianMs": C, "frames": N,
+  // "loadAverage": A, "renderThreads": T}`: D the most of any timed frame; C the processor time of all the
+  // process's threads, which a busy machine inflates less than the wall-clock times; A the machine's load
+  // over the last minute; T the software renderer's drawing threads (LP_NUM_THREADS, else one a core).
+  // Zeros when no frame was timed.
   void Print(int quality, std::ostream& out) const;
 
  private:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "engine/delivery/bowling_controls.h"
 #include "engine/delivery/match_controller.h"
 #include "platform/app/application.h"
 #include "platform/app/options.h"
@@ -13,6 +14,8 @@
 #include "playtest/delivery_pictures.h"
 #include "playtest/frame_timer.h"
 #include "playtest/ground.h"
+#include "playtest/resident.h"
+#include "rules/game_mode.h"
 #include "scenes/game.h"
 
 namespace vc::playtest {
@@ -31,14 +34,12 @@ bool AtTheBat(const MatchController& mc) {
   return mc.ballReleased && (mc.ballStatus != "bowling" || (mc.ball && mc.ball.transform->position().z > 8.8f));
 }
 
-// One delivery, fast bowling at the even levels and spin at the odd, timed from the run-up until the ball is
-// well past the bat; then the ball settles, untimed. The view stays behind the bowler throughout. Pictured
-// into `picture`, unless empty, as the ball reaches the striker.
-bool TimeDelivery(Application& app, MatchController& mc, int level, const std::string& picture, std::ostream& out) {
-  Quality::SetLevel(level);
-  app.RunFrames(kWarmUpFrames);
-  BowlComputerBall(mc, level % 2 == 0 ? 0 : 2);
-  FrameTimer timer;
+// One delivery of that bowler type (0 fast, 2 spin), timed from the run-up until the ball is well past the
+// bat; then the ball settles, untimed. The view stays behind the bowler throughout. Pictured into `picture`,
+// unless empty, as the ball reaches the striker.
+bool TimeDelivery(Application& app, MatchController& mc, int bowlerType, const std::string& picture,
+                  FrameTimer& timer) {
+  BowlComputerBall(mc, bowlerType);
   bool pictured = picture.empty();
   for (int i = 0, after = 0; i < kMostFrames && after < kAfterBatFrames; ++i) {
     Show("mainCamera");
@@ -46,9 +47,26 @@ bool TimeDelivery(Application& app, MatchController& mc, int level, const std::s
     if (!AtTheBat(mc)) continue;
     if (++after == 1 && !pictured) pictured = SavePng(app.Screenshot(), picture);
   }
-  timer.Print(level, out);
   app.StepTicks(120);
   return pictured;
+}
+
+// A fast ball and a spinner's at one level, after the warm-up.
+bool TimeLevel(Application& app, MatchController& mc, int level, const std::string& picture, std::ostream& out) {
+  Quality::SetLevel(level);
+  app.RunFrames(kWarmUpFrames);
+  FrameTimer timer;
+  if (!TimeDelivery(app, mc, 0, picture, timer) || !TimeDelivery(app, mc, 2, "", timer)) return false;
+  timer.Print(level, out);
+  return true;
+}
+
+// The deliveries alone: the match rules, and with them their screens, stand aside.
+void StandRulesAside(Application& app, MatchController& mc) {
+  if (GameMode* gm = GameMode::instance()) gm->gameObject().SetActive(false);
+  mc.rules = nullptr;
+  if (auto* bowling = BowlingControls::instance()) bowling->rules = nullptr;
+  app.StepTicks(1);
 }
 
 }  // namespace
@@ -80,15 +98,19 @@ int RunFrames(const FramesOptions& options, std::ostream& out, std::ostream& err
   getloadavg(busy, 1);
   out << "{\"loadMs\": " << loadMs << ", \"firstPictureMs\": " << firstPictureMs << ", \"loadAverage\": " << busy[0]
       << "}\n";
+  StandRulesAside(app, *mc);
   if (!options.pictures.empty()) std::filesystem::create_directories(options.pictures);
-  for (int level = 0; level < Quality::kLevels; ++level) {
+  const int first = options.quality < 0 ? 0 : options.quality;
+  const int last = options.quality < 0 ? Quality::kLevels - 1 : options.quality;
+  for (int level = first; level <= last; ++level) {
     const std::string path =
         options.pictures.empty() ? "" : options.pictures + "/frames-q" + std::to_string(level) + ".png";
-    if (!TimeDelivery(app, *mc, level, path, out)) {
+    if (!TimeLevel(app, *mc, level, path, out)) {
       err << "playtest: cannot write " << path << "\n";
       return 1;
     }
   }
+  out << "{\"peakResidentMb\": " << PeakResidentMb() << "}\n";
   StopGame();
   return 0;
 }

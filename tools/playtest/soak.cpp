@@ -34,6 +34,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "playtest/ground.h"
+#include "playtest/resident.h"
 #include "rules/game_mode.h"
 #include "rules/match_presentation.h"
 #include "scenes/game.h"
@@ -363,6 +364,8 @@ class Soak {
     if (!result) return Fail("the match was left without a result");
     (*result)["gameSeconds"] = std::round(double(ticks_ - matchStart_) / kTicksPerSecond * 10) / 10;
     (*result)["wallSeconds"] = std::round(Seconds(std::chrono::steady_clock::now() - wallStart) * 10) / 10;
+    // Back on the menu, with the match scene freed: what a long session keeps.
+    (*result)["residentMb"] = std::round(ResidentMb() * 10) / 10;
     out_ << result->dump() << "\n";
     return true;
   }

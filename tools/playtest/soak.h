@@ -2,7 +2,8 @@
 // `playtest soak`: whole matches in the real stadium, without drawing, played by a scripted player who acts
 // only through taps, swipes and keys and decides only on what the screen shows: quick matches set up as the
 // menus leave them, from the first scorecard through the result's pages back to the menu. One JSON line per
-// delivery and one per match, the match's from the game's own records.
+// delivery and one per match, the match's from the game's own records, with the process's resident memory
+// once the match has led back to the menu.
 //
 // Fails (non-zero, with the seed, the ball and the machines' states on the error stream) when a delivery
 // ends without a report or with two, when nothing moves on for 120 s of play, or when a position is not a
