@@ -13,9 +13,9 @@ namespace vc::playtest {
 namespace {
 
 // The processor time of every thread of the process, the software renderer's included.
-double CpuMs() {
+double CpuMs(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
   timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -38,12 +38,15 @@ int RenderThreads() {
 
 }  // namespace
 
+double MainCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
+
 void FrameTimer::Frame(Application& app) {
   auto t0 = std::chrono::steady_clock::now();
-  double cpu0 = CpuMs();
+  double cpu0 = CpuMs(), main0 = MainCpuMs();
   app.RunFrames(1);
   ms_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   cpuMs_.push_back(CpuMs() - cpu0);
+  mainCpuMs_.push_back(MainCpuMs() - main0);
   const Renderer::Stats& drawn = app.renderer().lastFrame();
   drawCalls_ = std::max(drawCalls_, drawn.drawItems + drawn.shadowCasters);
 }
@@ -54,8 +57,9 @@ void FrameTimer::Print(int quality, std::ostream& out) const {
   auto at = [&](size_t rank) { return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, rank)]; };
   out << "{\"quality\": " << quality << ", \"medianMs\": " << at(sorted.size() / 2)
       << ", \"p99Ms\": " << at(sorted.size() * 99 / 100) << ", \"drawCalls\": " << drawCalls_
-      << ", \"cpuMedianMs\": " << Median(cpuMs_) << ", \"frames\": " << sorted.size()
-      << ", \"loadAverage\": " << LoadAverage() << ", \"renderThreads\": " << RenderThreads() << "}\n";
+      << ", \"cpuMedianMs\": " << Median(cpuMs_) << ", \"mainCpuMedianMs\": " << Median(mainCpuMs_)
+      << ", \"frames\": " << sorted.size() << ", \"loadAverage\": " << LoadAverage()
+      << ", \"renderThreads\": " << RenderThreads() << "}\n";
 }
 
 }  // namespace vc::playtest

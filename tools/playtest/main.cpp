@@ -8,7 +8,7 @@
 //   playtest cameras [--size WxH] DIR
 //   playtest reviews [--size WxH] DIR
 //   playtest delivery [--size WxH] DIR
-//   playtest frames [--size WxH] [--quality L] [DIR]
+//   playtest frames [--size WxH] [--quality L] [--live] [DIR]
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
 //                 [--pictures DIR]
 //
@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
   frames->add_option("--size", size, "Screen size, WxH (default 1280x720)");
   frames->add_option("--quality", framesOptions.quality, "One quality level, 0 to 2 (default each)")
       ->check(CLI::Range(0, 2));
+  frames->add_flag("--live", framesOptions.live, "Time a live match with its screens and HUD instead");
   frames->add_option("dir", framesOptions.pictures, "Folder for a picture per quality level");
   vc::playtest::SoakOptions soakOptions;
   CLI::App* soak = cli.add_subcommand(

@@ -320,7 +320,7 @@ class Soak {
         player_(o.player, rng_, app.engine().Get<InputSystem>()) {}
 
   int Run() {
-    for (int m = 0; m < o_.matches; ++m)
+    for (int m = 0; m < o_.matches && !enough_; ++m)
       if (!PlayMatch(m)) return 1;
     return 0;
   }
@@ -355,6 +355,7 @@ class Soak {
     // The engine and the rules go with the scene: once it is left, only the statics are read.
     for (;;) {
       if (!Tick()) return false;
+      if (enough_) return true;
       if (Left()) break;
       if (GC::gameCompleted && !result && !(result = MatchLine())) return false;
       if (const std::string now = States(); now != state) state = now, lastMove = ticks_;
@@ -394,7 +395,12 @@ class Soak {
     Act();
     const std::string before = mc_->ballStatus;
     const int started = gm_->deliveriesStarted, reports = tap_->reports;
-    app_.StepTicks(1);
+    if (!o_.frame) {
+      app_.StepTicks(1);
+    } else if (!o_.frame(app_, started, ball_ && !ball_->reported)) {
+      enough_ = true;
+      return true;
+    }
     ++ticks_;
     if (Left()) return true;
     if (ball_ && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
@@ -620,6 +626,7 @@ class Soak {
   std::vector<Ball> lines_;
   int ticks_ = 0, match_ = 0, matchStart_ = 0;
   bool lbwOffered_ = false;
+  bool enough_ = false;             // the frame hook has seen what it wanted
   std::set<std::string> pictured_;  // the screens pictured, by innings
 };
 
@@ -632,9 +639,10 @@ int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err) {
     return 2;
   }
   std::unique_ptr<Application> app =
-      options.picturesDir.empty() ? std::make_unique<Application>(MakeHeadlessBackend(1280, 720),
-                                                                  EngineOptions{.seed = options.seed, .clock = nullptr})
-                                  : OpenPictureApp(1280, 720, err);
+      options.picturesDir.empty() && !options.frame
+          ? std::make_unique<Application>(MakeHeadlessBackend(1280, 720),
+                                          EngineOptions{.seed = options.seed, .clock = nullptr})
+          : OpenPictureApp(1280, 720, err);
   if (!app) return 1;
   return Soak(*app, options, *difficulty, out, err).Run();
 }

@@ -11,8 +11,13 @@
 // and every player's figures.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
+
+namespace vc {
+class Application;
+}
 
 namespace vc::playtest {
 
@@ -25,6 +30,9 @@ struct SoakOptions {
   uint64_t seed = 1;
   std::string dataDir;      // a scratch save
   std::string picturesDir;  // when set, drawn offscreen: the first balls of each innings and each screen
+  // When set, drawn offscreen, and called in place of each tick with the deliveries started so far and
+  // whether one is in play; it runs the tick itself. The soak ends there, as a success, once it says false.
+  std::function<bool(Application&, int deliveries, bool live)> frame;
 };
 
 int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err);
