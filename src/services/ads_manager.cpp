@@ -258,14 +258,19 @@ void AdsManager::ShowStaticInterstitial() {
   Load(FullScreenFormat::staticInterstitial);
 }
 
-void AdsManager::ShowRewarded(std::function<void()> onRewarded, std::function<void()> onFailed) {
-  Slot& s = slot(FullScreenFormat::rewarded);
-  if (s.ad && s.ad->CanShowAd()) {
-    rewardedCallback_ = std::move(onRewarded);
-    ShowIfReady(FullScreenFormat::rewarded);
-    return;
+bool AdsManager::ShowPaying(FullScreenFormat format, std::function<void()>& onRewarded) {
+  Slot& s = slot(format);
+  if (!s.ad || !s.ad->CanShowAd()) {
+    Log::Warn("{}", TextsOf(format).notReady);
+    return false;
   }
-  Log::Warn("{}", TextsOf(FullScreenFormat::rewarded).notReady);
+  (format == FullScreenFormat::rewarded ? rewardedCallback_ : rewardedInterCallback_) = std::move(onRewarded);
+  ShowIfReady(format);
+  return true;
+}
+
+void AdsManager::ShowRewarded(std::function<void()> onRewarded, std::function<void()> onFailed) {
+  if (ShowPaying(FullScreenFormat::rewarded, onRewarded)) return;
   if (settings_.USE_BRISCA_ADS && brisca_.started && brisca_.rewarded.loaded) {
     return ShowBriscaRewarded(std::move(onRewarded));
   }
@@ -274,13 +279,7 @@ void AdsManager::ShowRewarded(std::function<void()> onRewarded, std::function<vo
 }
 
 void AdsManager::ShowRewardedInterstitial(std::function<void()> onRewarded, std::function<void()> onFailed) {
-  Slot& s = slot(FullScreenFormat::rewardedInterstitial);
-  if (s.ad && s.ad->CanShowAd()) {
-    rewardedInterCallback_ = std::move(onRewarded);
-    ShowIfReady(FullScreenFormat::rewardedInterstitial);
-    return;
-  }
-  Log::Warn("{}", TextsOf(FullScreenFormat::rewardedInterstitial).notReady);
+  if (ShowPaying(FullScreenFormat::rewardedInterstitial, onRewarded)) return;
   if (onFailed) onFailed();
   Load(FullScreenFormat::rewardedInterstitial);
 }

@@ -131,6 +131,9 @@ class AdsManager : public Component {
   void Closed(FullScreenFormat format);
   void Earned(FullScreenFormat format, const AdReward& reward);
   bool ShowIfReady(FullScreenFormat format);
+  // Shows a rewarded format that is loaded, keeping `onRewarded` (moved from) to pay when it is seen out;
+  // false, with a log line, when there is none to show.
+  bool ShowPaying(FullScreenFormat format, std::function<void()>& onRewarded);
   void ShowAppOpenFormat(FullScreenFormat format);
   void LoadBrisca(BriscaFormat& format);
   void ShowBrisca(BriscaFormat& format);

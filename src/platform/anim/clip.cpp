@@ -111,6 +111,7 @@ std::vector<size_t> Clip::EventsCrossed(double from, double to, bool includeFrom
   std::stable_sort(hits.begin(), hits.end(),
                    [forward](auto& a, auto& b) { return forward ? a.first < b.first : a.first > b.first; });
   std::vector<size_t> out;
+  out.reserve(hits.size());
   for (auto& h : hits) out.push_back(h.second);
   return out;
 }
