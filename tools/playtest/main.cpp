@@ -9,7 +9,7 @@
 //   playtest reviews [--size WxH] DIR
 //   playtest delivery [--size WxH] DIR
 //   playtest fielding [--size WxH] DIR
-//   playtest frames [--size WxH] [DIR]
+//   playtest frames [--size WxH] [--quality L] [--live] [DIR]
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
 //                 [--input keys|touch|mouse] [--pictures DIR]
 //   playtest season [--seed S] [--data-dir D] [--overs 3|5] [--player P] [--pictures DIR]
@@ -188,6 +188,9 @@ int main(int argc, char** argv) {
   CLI::App* frames = cli.add_subcommand(
       "frames", "Time the frames of a delivery seen from behind the bowler on the software renderer, per quality");
   frames->add_option("--size", size, "Screen size, WxH (default 1280x720)");
+  frames->add_option("--quality", framesOptions.quality, "One quality level, 0 to 2 (default each)")
+      ->check(CLI::Range(0, 2));
+  frames->add_flag("--live", framesOptions.live, "Time a live match with its screens and HUD instead");
   frames->add_option("dir", framesOptions.pictures, "Folder for a picture per quality level");
   vc::playtest::SoakOptions soakOptions;
   CLI::App* soak = cli.add_subcommand(

@@ -34,6 +34,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "playtest/ground.h"
+#include "playtest/resident.h"
 #include "rules/game_mode.h"
 #include "rules/match_presentation.h"
 #include "scenes/game.h"
@@ -401,6 +402,7 @@ class SoakMatch::Impl {
     // The engine and the rules go with the scene: once it is left, only the statics are read.
     for (;;) {
       if (!Tick()) return false;
+      if (enough_) return true;
       if (Left()) break;
       if (stopAfter && tap_->reports >= *stopAfter && ball_ && ball_->reported) return true;
       if (GC::gameCompleted && !result && !(result = MatchLine())) return false;
@@ -411,6 +413,8 @@ class SoakMatch::Impl {
     if (!result) return Fail("the match was left without a result");
     (*result)["gameSeconds"] = std::round(double(ticks_ - matchStart_) / kTicksPerSecond * 10) / 10;
     (*result)["wallSeconds"] = std::round(Seconds(std::chrono::steady_clock::now() - wallStart) * 10) / 10;
+    // Back on the menu, with the match scene freed: what a long session keeps.
+    (*result)["residentMb"] = std::round(ResidentMb() * 10) / 10;
     out_ << result->dump() << "\n";
     return true;
   }
@@ -430,7 +434,12 @@ class SoakMatch::Impl {
     Act();
     const std::string before = mc_->ballStatus;
     const int started = gm_->deliveriesStarted, reports = tap_->reports;
-    app_.StepTicks(1);
+    if (!o_.frame) {
+      app_.StepTicks(1);
+    } else if (!o_.frame(app_, started, ball_ && !ball_->reported)) {
+      enough_ = true;
+      return true;
+    }
     ++ticks_;
     if (Left()) return true;
     if (ball_ && !mc_->replayMode && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
@@ -606,6 +615,7 @@ class SoakMatch::Impl {
   }
 
   bool won() const { return won_; }
+  bool enough() const { return enough_; }
 
   // The match line from the game's own records, once the ball lines are found to add up to them.
   std::optional<Json> MatchLine() {
@@ -642,10 +652,10 @@ class SoakMatch::Impl {
       if (line.review != "none") reviews[line.review] = reviews[line.review].get<int>() + 1;
       drift = std::max(drift, line.replayDrift);
     }
-    return Json{{"type", "match"},    {"match", match_},
-                {"overs", GC::totalOvers},  {"gameSeconds", 0.0},
-                {"wallSeconds", 0.0}, {"innings", innings},
-                {"reviews", reviews}, {"replayDrift", std::round(drift * 10000) / 10000}};
+    return Json{{"type", "match"},         {"match", match_},
+                {"overs", GC::totalOvers}, {"gameSeconds", 0.0},
+                {"wallSeconds", 0.0},      {"innings", innings},
+                {"reviews", reviews},      {"replayDrift", std::round(drift * 10000) / 10000}};
   }
 
   std::string States() const {
@@ -737,6 +747,7 @@ class SoakMatch::Impl {
   std::vector<Ball> lines_;
   int ticks_ = 0, match_ = 0, matchStart_ = 0;
   bool lbwOffered_ = false;
+  bool enough_ = false;             // the frame hook has seen what it wanted
   std::set<std::string> pictured_;  // the screens pictured, by innings
 };
 
@@ -751,6 +762,8 @@ bool SoakMatch::Fail(const std::string& what) { return impl_->Fail(what); }
 
 bool SoakMatch::won() const { return impl_->won(); }
 
+bool SoakMatch::enough() const { return impl_->enough(); }
+
 namespace {
 
 // Quick matches set up as the menus leave them, each played by the soak's player.
@@ -760,7 +773,7 @@ class Soak {
       : app_(app), o_(o), difficulty_(difficulty), rng_(o.seed + 1), match_(app, o, out, err) {}
 
   int Run() {
-    for (int m = 0; m < o_.matches; ++m)
+    for (int m = 0; m < o_.matches && !match_.enough(); ++m)
       if (!PlayMatch(m)) return 1;
     return 0;
   }
@@ -808,9 +821,10 @@ int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err) {
     return 2;
   }
   std::unique_ptr<Application> app =
-      options.picturesDir.empty() ? std::make_unique<Application>(MakeHeadlessBackend(1280, 720),
-                                                                  EngineOptions{.seed = options.seed, .clock = nullptr})
-                                  : OpenPictureApp(1280, 720, err, options.seed);
+      options.picturesDir.empty() && !options.frame
+          ? std::make_unique<Application>(MakeHeadlessBackend(1280, 720),
+                                          EngineOptions{.seed = options.seed, .clock = nullptr})
+          : OpenPictureApp(1280, 720, err, options.seed);
   if (!app) return 1;
   return Soak(*app, options, *difficulty, out, err).Run();
 }

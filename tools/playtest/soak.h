@@ -2,7 +2,8 @@
 // `playtest soak`: whole matches in the real stadium, without drawing, played by a scripted player who acts
 // only through taps, swipes and keys and decides only on what the screen shows: quick matches set up as the
 // menus leave them, from the first scorecard through the result's pages back to the menu. One JSON line per
-// delivery and one per match, the match's from the game's own records.
+// delivery and one per match, the match's from the game's own records, with the process's resident memory
+// once the match has led back to the menu.
 //
 // Fails (non-zero, with the seed, the ball and the machines' states on the error stream) when a delivery
 // ends without a report or with two, when nothing moves on for 120 s of play, or when a position is not a
@@ -10,6 +11,7 @@
 // and every player's figures.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -31,6 +33,9 @@ struct SoakOptions {
   uint64_t seed = 1;
   std::string dataDir;      // a scratch save
   std::string picturesDir;  // when set, drawn offscreen: the first balls of each innings and each screen
+  // When set, drawn offscreen, and called in place of each tick with the deliveries started so far and
+  // whether one is in play; it runs the tick itself. The soak ends there, as a success, once it says false.
+  std::function<bool(Application&, int deliveries, bool live)> frame;
 };
 
 int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err);
@@ -50,6 +55,8 @@ class SoakMatch {
   bool Fail(const std::string& what);
   // The player's side made at least the other side's runs in the last match played to its result.
   bool won() const;
+  // The frame hook has seen what it wanted: play stops there.
+  bool enough() const;
 
  private:
   class Impl;

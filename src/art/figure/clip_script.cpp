@@ -196,22 +196,34 @@ bool LoadAllClipScripts(std::vector<ClipScript>& out, std::string& error) {
   return !out.empty();
 }
 
-Pose PoseAt(const ClipScript& script, float frame) {
+namespace {
+
+// Every value that some key of the script sets.
+std::set<std::string> PosedNames(const ClipScript& script) {
   std::set<std::string> names;
   for (const ClipKey& k : script.keys)
     for (const auto& [n, v] : k.pose) names.insert(n);
+  return names;
+}
+
+Pose PoseOf(const ClipScript& script, const std::set<std::string>& names, float frame) {
   Pose out;
   for (const std::string& n : names) out[n] = Curve(script, n, frame);
   return out;
 }
+
+}  // namespace
+
+Pose PoseAt(const ClipScript& script, float frame) { return PoseOf(script, PosedNames(script), frame); }
 
 ClipPtr Bake(const ClipScript& script) {
   auto clip = std::make_shared<Clip>(script.name, script.frames / kClipFramesPerSecond, script.wrap);
   for (int b = 0; b < kBoneCount; ++b) clip->Channel(BonePath(static_cast<Bone>(b)));
   std::vector<ClipChannel*> channels;  // taken once all exist: adding a channel moves the others
   for (int b = 0; b < kBoneCount; ++b) channels.push_back(&clip->Channel(BonePath(static_cast<Bone>(b))));
+  const std::set<std::string> names = PosedNames(script);  // gathered once: a stadium bakes every clip as it loads
   for (int f = 0; f <= script.frames; ++f) {
-    SkeletonPose s = SolvePose(PoseAt(script, static_cast<float>(f)));
+    SkeletonPose s = SolvePose(PoseOf(script, names, static_cast<float>(f)));
     float t = static_cast<float>(f) / kClipFramesPerSecond;
     for (int b = 0; b < kBoneCount; ++b) channels[b]->AddRotation(t, s.local[b]);
     channels[Index(Bone::pelvis)]->AddPosition(t, s.joint[Index(Bone::pelvis)]);

@@ -1,12 +1,36 @@
 #include "platform/app/application.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 
 namespace vc {
+namespace {
+
+// Milliseconds since the process started, as the kernel counts it (to its clock tick); -1 where it cannot say.
+long MsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat"), uptime("/proc/uptime");
+  std::string line;
+  double upSeconds = 0;
+  if (!std::getline(stat, line) || !(uptime >> upSeconds)) return -1;
+  // The start time is the 22nd field; the second (the command's name, in brackets) may hold spaces.
+  std::istringstream rest(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i < 22 && rest >> field;) ++i;
+  double ticks = 0;
+  if (!(rest >> ticks)) return -1;
+  return std::lround((upSeconds - ticks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1000);
+}
+
+}  // namespace
 
 int FixedStep::Advance(double seconds) {
   owed_ += seconds > 0 ? seconds : 0;
@@ -38,6 +62,7 @@ void Application::Draw() {
 
 void Application::Run() {
   auto last = std::chrono::steady_clock::now();
+  bool pictured = false;
   while (true) {
     backend_->PumpEvents(engine_);
     if (stopping()) break;
@@ -51,6 +76,8 @@ void Application::Run() {
     engine_.Tick(step_.Advance(elapsed));
     if (engine_.quitRequested()) break;
     Draw();
+    if (!pictured) Log::Info("first picture {} ms after the start", MsSinceProcessStart());
+    pictured = true;
   }
   engine_.Shutdown();
 }

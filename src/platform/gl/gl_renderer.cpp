@@ -15,7 +15,7 @@ namespace vc::gl {
 namespace {
 
 // Program variants, as bits of a key.
-enum : int { kLit = 1, kSkinned = 2, kCutout = 4, kTapShift = 3 };
+enum : int { kLit = 1, kSkinned = 2, kCutout = 4, kSpecular = 8, kTapShift = 4 };
 
 struct Program {
   GLuint id = 0;
@@ -58,6 +58,7 @@ std::string Defines(int key) {
   if (key & kLit) d += "#define LIT\n";
   if (key & kSkinned) d += "#define SKINNED\n";
   if (key & kCutout) d += "#define CUTOUT\n";
+  if (key & kSpecular) d += "#define SPECULAR\n";
   return d + "#define SHADOW_TAPS " + std::to_string(key >> kTapShift) + "\n";
 }
 
@@ -216,7 +217,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(int width, int height) {
   s->maxAnisotropy = AnisotropyLimit();
   s->sky = BuildProgram(kSkyVertex, kSkyFragment, "sky");
   s->blob = BuildProgram(kBlobVertex, kBlobFragment, "blob");
-  if (!s->sky || !s->blob || !s->Scene(kLit | (4 << kTapShift)).id || !s->Depth(true).id) {
+  if (!s->sky || !s->blob || !s->Scene(kLit | kSpecular | (4 << kTapShift)).id || !s->Depth(true).id) {
     Log::Error("the 3-D shaders do not build on this GPU");
     return nullptr;
   }
@@ -277,10 +278,11 @@ namespace {
 // Maps clip space (-1..1) to shadow-map texture space (0..1).
 const Mat4 kToTexture(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1);
 
-int KeyOf(const DrawItem& item, int taps) {
+int KeyOf(const DrawItem& item, int taps, const QualityLevel& quality) {
   const Material& m = *item.material;
   int key = item.bones ? kSkinned : 0;
   if (m.kind == MaterialKind::lit) key |= kLit | (taps << kTapShift);
+  if (m.kind == MaterialKind::lit && m.specular > 0 && m.specular >= quality.mattBelow) key |= kSpecular;
   if (!m.blended() && m.alphaCutoff > 0) key |= kCutout;
   return key;
 }
@@ -427,7 +429,7 @@ void GlRenderer::DrawItemNow(const CameraView& view, const DrawItem& item) {
   State& s = *s_;
   if (!BindMesh(*item.mesh)) return;
   int taps = s.shadowActive ? s.quality->shadowTaps : 0;
-  Program& p = s.Scene(KeyOf(item, taps));
+  Program& p = s.Scene(KeyOf(item, taps, *s.quality));
   if (!p.id) return;
   glUseProgram(p.id);
   if (p.stamp != s.stamp) {

@@ -13,6 +13,8 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uTextureST;
+uniform vec3 uEye;
+uniform vec2 uHaze;  // density at height 0, height falloff
 #ifdef SKINNED
 uniform mat4 uBones[48];
 #endif
@@ -21,10 +23,25 @@ uniform mat4 uShadowMatrix;
 uniform float uNormalOffset;
 out vec4 vShadow;
 #endif
+#ifdef SPECULAR
 out vec3 vWorld;
+#endif
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out float vHaze;
+
+// How much of the haze lies between the eye and `world`. Density falls with height as exp(-k h); this is
+// its integral along the view ray. It changes slowly enough across a triangle to be worked out per vertex.
+float HazeAmount(vec3 world) {
+  vec3 d = world - uEye;
+  float dist = length(d);
+  float k = uHaze.y;
+  float rise = k * d.y;
+  float path = abs(rise) > 1e-4 ? (1.0 - exp(-rise)) / rise * dist : dist;
+  return clamp(1.0 - exp(-uHaze.x * exp(-k * uEye.y) * path), 0.0, 1.0);
+}
+
 void main() {
 #ifdef SKINNED
   mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
@@ -35,9 +52,12 @@ void main() {
   vec4 world = uModel * vec4(aPos, 1.0);
   vNormal = uNormalMatrix * aNormal;
 #endif
+#ifdef SPECULAR
   vWorld = world.xyz;
+#endif
   vUv = aUv * uTextureST.xy + uTextureST.zw;
   vColor = aColor;
+  vHaze = HazeAmount(world.xyz);
 #if SHADOW_TAPS > 0
   // Pushing the lookup out along the normal keeps flat ground free of shadow acne.
   vShadow = uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uNormalOffset, 1.0);
@@ -47,10 +67,14 @@ void main() {
 )";
 
 const char* const kSceneFragment = R"(
+#ifdef SPECULAR
 in vec3 vWorld;
+uniform vec3 uEye;
+#endif
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in float vHaze;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -61,9 +85,7 @@ uniform vec3 uSunTowards;
 uniform vec3 uSunColor;
 uniform vec3 uSkyUp;
 uniform vec3 uSkyDown;
-uniform vec3 uEye;
 uniform vec3 uHazeColor;
-uniform vec2 uHaze;  // density at height 0, height falloff
 uniform float uExposure;
 #if SHADOW_TAPS > 0
 in vec4 vShadow;
@@ -90,17 +112,6 @@ float SunVisible() {
 }
 #endif
 
-vec3 Haze(vec3 c) {
-  // Density falls with height as exp(-k h); this is its integral along the view ray.
-  vec3 d = vWorld - uEye;
-  float dist = length(d);
-  float k = uHaze.y;
-  float rise = k * d.y;
-  float path = abs(rise) > 1e-4 ? (1.0 - exp(-rise)) / rise * dist : dist;
-  float amount = 1.0 - exp(-uHaze.x * exp(-k * uEye.y) * path);
-  return mix(c, uHazeColor, clamp(amount, 0.0, 1.0));
-}
-
 void main() {
   vec4 albedo = texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)) * uColor * vColor;
 #ifdef CUTOUT
@@ -114,13 +125,15 @@ void main() {
   if (sun > 0.0) sun *= SunVisible();
 #endif
   vec3 sky = mix(uSkyDown, uSkyUp, 0.5 + 0.5 * n.y);
+  vec3 c = albedo.rgb * (uSunColor * sun + sky) + uEmission;
+#ifdef SPECULAR
   vec3 h = normalize(uSunTowards + normalize(uEye - vWorld));
-  float highlight = pow(max(dot(n, h), 0.0), exp2(1.0 + uSmoothness * 10.0)) * uSpecular;
-  vec3 c = albedo.rgb * (uSunColor * sun + sky) + uSunColor * highlight * sun + uEmission;
+  c += uSunColor * (pow(max(dot(n, h), 0.0), exp2(1.0 + uSmoothness * 10.0)) * uSpecular * sun);
+#endif
 #else
   vec3 c = albedo.rgb + uEmission;
 #endif
-  fragColor = vec4(Haze(c * uExposure), albedo.a);
+  fragColor = vec4(mix(c * uExposure, uHazeColor, vHaze), albedo.a);
 }
 )";
 

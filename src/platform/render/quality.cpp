@@ -6,9 +6,9 @@ namespace vc {
 namespace {
 
 constexpr QualityLevel kTable[Quality::kLevels] = {
-    {"Low", 0, 0, 0, 1, 0.7f, 1.0f},
-    {"Medium", 2, 2048, 1, 1, 1.0f, 1.0f},
-    {"High", 4, 2048, 4, 4, 1.5f, 1.0f},
+    {"Low", 0, 0, 0, 1, 0.1f, 0.7f, 1.0f},
+    {"Medium", 2, 2048, 1, 1, 0, 1.0f, 1.0f},
+    {"High", 4, 2048, 4, 4, 0, 1.5f, 1.0f},
 };
 int g_level = 2;
 

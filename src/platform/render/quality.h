@@ -10,6 +10,7 @@ struct QualityLevel {
   int shadowMapSize;  // texels across; 0 draws blob shadows under small casters instead
   int shadowTaps;     // filtered shadow-map lookups per pixel (each one a 2x2 comparison)
   float anisotropy;   // most texture samples along a slanting view (1 for none); costly in software
+  float mattBelow;    // materials less shiny than this (the grass, the pitch) are drawn without a highlight
   float lodBias;      // multiplies an object's screen height before its level of detail is chosen
   float renderScale;  // the 3-D picture's pixels per window pixel (the UI is always drawn at 1)
 };

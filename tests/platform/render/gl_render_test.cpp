@@ -127,6 +127,46 @@ TEST_F(GlRenderTest, ShadowsDarkenTheGroundAtEveryQuality) {
   }
 }
 
+// The sun low ahead, so that the ground under the middle of the picture mirrors it towards the camera.
+TEST_F(GlRenderTest, HighlightsShowOnShinySurfacesAndTheLowestLevelDropsFaintOnes) {
+  RenderSettings::current().sunDirection = {0, -0.22f, -0.98f};
+  Material& ground = *scene_->Find("ground")->GetComponent<MeshRenderer>()->materials[0];
+  ground.smoothness = 0.75f;
+  auto glint = [&](float specular) {
+    ground.specular = 0;
+    Shot();
+    int matt = Brightness(At({0, 0, 3}));
+    ground.specular = specular;
+    Shot();
+    return Brightness(At({0, 0, 3})) - matt;
+  };
+  for (int level = 0; level < Quality::kLevels; ++level) {
+    Quality::SetLevel(level);
+    EXPECT_GT(glint(0.5f), 30) << "a shiny ball or bat keeps its highlight at quality " << level;
+    const int faint = glint(0.04f);
+    if (level == 0) {
+      EXPECT_EQ(faint, 0) << "the grass is drawn matt at the lowest level";
+    } else {
+      EXPECT_GT(faint, 0) << "quality " << level;
+    }
+  }
+}
+
+// Haze thickens with distance: a far black board shows the haze colour, a near one stays nearly black.
+TEST_F(GlRenderTest, HazeTintsFarThingsTowardsItsColour) {
+  RenderSettings::current().hazeDensity = 0.01f;
+  Box("near", {0, 1, 4}, {2, 2, 0.1f}, {0, 0, 0, 1}, MaterialKind::unlit);
+  Box("far", {0, 12, 150}, {40, 30, 1}, {0, 0, 0, 1}, MaterialKind::unlit);
+  for (int level = 0; level < Quality::kLevels; ++level) {
+    Quality::SetLevel(level);
+    Shot();
+    Rgb near = At({0, 1, 3.9f}), far = At({0, 12, 149});
+    EXPECT_LT(Brightness(near), 100) << "quality " << level;
+    EXPECT_GT(Brightness(far), 4 * Brightness(near)) << "quality " << level;
+    EXPECT_GT(far.b, far.r) << "the haze is a pale blue";
+  }
+}
+
 TEST_F(GlRenderTest, CamerasDrawByDepthIntoTheirViewports) {
   GameObject* o = scene_->CreateObject("preview");
   auto* preview = o->AddComponent<Camera>();
