@@ -109,7 +109,7 @@ const std::vector<Stop> kReturningTour = {
     {"wait 0.5\npress consentAccept\nwait 4\npress installOk\nwait 4", "daily-reward"},
     {"press dailyClaim\nwait 0.8\npress storeBtn\nwait 0.5\npress coinVideoBtn\nwait 0.6", "store-coin-video"},
     {"wait 3\npress adClose\nwait 0.4", "store-coin-video-paid"},
-    {"press messageClose\nwait 0.2\npress TicketsTabButton\nwait 0.3\npress ticketVideoBtn\nwait 3.6\n"
+    {"press TicketsTabButton\nwait 0.3\npress ticketVideoBtn\nwait 3.6\n"
      "press adClose\nwait 0.4", "store-ticket-video-paid"},
 };
 // A season begun with neither tickets nor the coins for a pack, and the next calendar day not yet due.
