@@ -31,4 +31,9 @@ if [ $rc -ne 0 ]; then
   cat "$out/game.log" >&2
   exit 1
 fi
+if ! grep -q 'scene "AdsGame" loaded' "$out/game.log"; then
+  echo "the game found no scene to show:" >&2
+  cat "$out/game.log" >&2
+  exit 1
+fi
 echo "the game ran, drew $out/screen.png and quit cleanly on SIGTERM"

@@ -43,7 +43,7 @@ Vec3 HitBallAt(const StageHit& hit, float t) {
   constexpr float g = 9.81f, rope = 68;
   float along = 0, y = kBat.y, vy = hit.rise, v = hit.speed;
   const float dt = 1.0f / 120;
-  for (float time = 0; time < t; time += dt) {
+  for (int step = 0; static_cast<float>(step) * dt < t; ++step) {
     vy -= g * dt;
     y += vy * dt;
     if (y < 0.036f) {

@@ -4,10 +4,12 @@
 
 #include "platform/app/application.h"
 #include "platform/app/options.h"
+#include "platform/app/resources.h"
 #include "platform/app/services.h"
 #include "platform/core/clock.h"
 #include "platform/render/quality.h"
 #include "platform/sdl/window.h"
+#include "platform/ui/svg.h"
 #include "scenes/game.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
   window.width = options.width;
   window.height = options.height;
   window.fullscreen = options.fullscreen;
+  window.icon = vc::ui::RasterizeSvg(vc::Resources::Path("ui/icons/app.svg").string(), 64, 64);
   vc::OpenedWindow opened = vc::OpenWindow(window);
   if (!opened.backend) {
     std::fprintf(stderr, "Velmoran Cricket cannot start: %s\n", opened.error.c_str());

@@ -47,11 +47,12 @@ class AdsManager : public Component {
   void ShowInterstitial();
   void ShowStaticInterstitial();
   void ShowSmallBanner() { ShowBanner(BannerFormat::small); }
-  void ShowRewarded(std::function<void()> onRewarded = nullptr, std::function<void()> onFailed = nullptr);
+  void ShowRewarded(std::function<void()> onRewarded = nullptr, const std::function<void()>& onFailed = nullptr);
 
   // The rest of the full-screen interface.
   void Load(FullScreenFormat format);
-  void ShowRewardedInterstitial(std::function<void()> onRewarded = nullptr, std::function<void()> onFailed = nullptr);
+  void ShowRewardedInterstitial(std::function<void()> onRewarded = nullptr,
+                                const std::function<void()>& onFailed = nullptr);
   void ShowAppOpen() { ShowAppOpenFormat(FullScreenFormat::appOpen); }
   void ShowAppOpenInter() { ShowAppOpenFormat(FullScreenFormat::appOpenInter); }
   bool IsReady(FullScreenFormat format) const;
@@ -118,7 +119,7 @@ class AdsManager : public Component {
 
   // Raises an event only when someone listens.
   template <class... A>
-  static void Raise(const ui::UiEvent<A...>& event, A... args) {
+  static void Raise(const ui::UiEvent<A...>& event, const A&... args) {
     if (event.listenerCount() > 0) event.Invoke(args...);
   }
   Slot& slot(FullScreenFormat f) { return slots_[static_cast<int>(f)]; }
@@ -131,6 +132,9 @@ class AdsManager : public Component {
   void Closed(FullScreenFormat format);
   void Earned(FullScreenFormat format, const AdReward& reward);
   bool ShowIfReady(FullScreenFormat format);
+  // Shows a rewarded format that is loaded, keeping `onRewarded` (moved from) to pay when it is seen out;
+  // false, with a log line, when there is none to show.
+  bool ShowPaying(FullScreenFormat format, std::function<void()>& onRewarded);
   void ShowAppOpenFormat(FullScreenFormat format);
   void LoadBrisca(BriscaFormat& format);
   void ShowBrisca(BriscaFormat& format);

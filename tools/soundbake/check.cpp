@@ -51,9 +51,9 @@ std::optional<Measured> Decode(const Clip& clip, const Folders& f, std::string& 
   fs::path ogg = f.out / (clip.path + ".ogg");
   std::string wav = (f.work / "check.wav").string();
   if (!fs::is_regular_file(ogg)) return problem = "missing", std::nullopt;
-  std::optional<Sound> s;
-  if (!Run({"oggdec", "-Q", "-o", wav, ogg.string()}) || !(s = ReadWav(wav)))
-    return problem = "undecodable", std::nullopt;
+  if (!Run({"oggdec", "-Q", "-o", wav, ogg.string()})) return problem = "undecodable", std::nullopt;
+  std::optional<Sound> s = ReadWav(wav);
+  if (!s) return problem = "undecodable", std::nullopt;
   double rms = clip.kind == Kind::speech ? GatedRmsDb(s->samples, s->rate, -45) : RmsDb(s->samples);
   double peak = PeakDb(s->samples);
   return Measured{std::move(*s), peak, rms};

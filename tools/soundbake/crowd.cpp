@@ -53,9 +53,12 @@ std::vector<float> Crowd(const Voices& voices, double seconds, const Envelope& e
 
 void Claps(std::vector<float>& out, double seconds, float perSecond, const Envelope& envelope, float gain,
            Noise& noise) {
-  for (double t = 0; t < seconds; t += 0.005)
-    if (noise.Uniform(0, 1) < perSecond * 0.005 * envelope(t))
+  constexpr double kStep = 0.005;
+  for (int step = 0; step * kStep < seconds; ++step) {
+    const double t = step * kStep;
+    if (noise.Uniform(0, 1) < perSecond * kStep * envelope(t))
       Burst(out, t, noise.Uniform(900, 2200), 1.5, noise.Uniform(0.02f, 0.05f), gain * noise.Uniform(0.3f, 1), noise);
+  }
 }
 
 void Whistles(std::vector<float>& out, double seconds, int count, float gain, Noise& noise) {

@@ -40,7 +40,8 @@ Bone BoneByName(std::string_view name) {
 
 std::string BonePath(Bone b) {
   std::string path = Info(b).name;
-  for (Bone p = Info(b).parent; b != Bone::pelvis; b = p, p = Info(p).parent) path = Info(p).name + ("/" + path);
+  for (Bone p = Info(b).parent; b != Bone::pelvis; b = p, p = Info(p).parent)
+    path.insert(0, std::string(Info(p).name) + "/");
   return path;
 }
 

@@ -11,7 +11,7 @@
 namespace vc::art {
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 void Put(Image& img, int x, int y, Vec4 c) {
   uint8_t* p = img.at(x, y);

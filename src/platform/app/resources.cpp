@@ -11,6 +11,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kLevelsUp = 4;
+// Where an installed copy keeps its data, below the prefix that holds bin/.
+constexpr const char* kInstalledData = "share/velmoran-cricket";
 
 struct RootState {
   fs::path root, baked;
@@ -39,6 +41,7 @@ fs::path SearchUp(fs::path dir, const char* name) {
   for (int level = 0; level <= kLevelsUp && !dir.empty(); ++level) {
     std::error_code ec;
     if (fs::is_directory(dir / name, ec)) return dir / name;
+    if (fs::is_directory(dir / kInstalledData / name, ec)) return dir / kInstalledData / name;
     if (dir == dir.parent_path()) break;
     dir = dir.parent_path();
   }

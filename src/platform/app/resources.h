@@ -13,7 +13,8 @@ namespace vc {
 
 class Resources {
  public:
-  // The assets folder: the first of <program dir>/assets, <program dir>/../assets and so on, four levels up.
+  // The assets folder: the first of <program dir>/assets, <program dir>/../assets and so on, four levels up,
+  // where each level also offers share/velmoran-cricket/assets (the installed layout: bin/ beside share/).
   // Empty, and logged once, when there is none.
   static const std::filesystem::path& Root();
   // Uses this folder instead, with no baked folder (tests, tools); an empty path goes back to the search.

@@ -10,7 +10,7 @@ namespace {
 Engine* g_current = nullptr;
 }
 
-Engine::Engine(EngineOptions options) : clock_(options.clock) {
+Engine::Engine(const EngineOptions& options) : clock_(options.clock) {
   if (!clock_) clock_ = std::make_shared<SystemClock>();
   play_.Seed(options.seed);
   decor_.Seed(options.seed ^ 0x9e3779b97f4a7c15ULL);

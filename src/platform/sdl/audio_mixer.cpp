@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <unordered_map>
 
 #include "platform/audio/audio.h"
@@ -24,7 +25,7 @@ void OnChannelFinished(int channel) {
   if (channel >= 0 && channel < kChannels) g_finished[channel].fetch_add(1);
 }
 
-int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
 
 class MixerBackend : public AudioBackend {
  public:

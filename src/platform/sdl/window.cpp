@@ -209,6 +209,15 @@ SDL_GLContext MakeContext(SDL_Window* window, std::string& why) {
   return nullptr;
 }
 
+void SetIcon(SDL_Window* window, const Image& icon) {
+  if (icon.empty()) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                            icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 OpenedWindow OpenWindow(const WindowOptions& o) {
@@ -231,6 +240,7 @@ OpenedWindow OpenWindow(const WindowOptions& o) {
   SDL_Window* window =
       SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
   if (!window) return Fail(std::string("Cannot open a window: ") + SDL_GetError());
+  SetIcon(window, o.icon);
   std::string why;
   SDL_GLContext context = MakeContext(window, why);
   if (!context) {

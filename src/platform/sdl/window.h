@@ -12,6 +12,7 @@
 
 #include "platform/app/backend.h"
 #include "platform/input/input.h"
+#include "platform/render/image.h"
 
 namespace vc {
 
@@ -21,6 +22,7 @@ struct WindowOptions {
   bool offscreen = false;
   bool vsync = true;
   std::string title = "Velmoran Cricket";
+  Image icon;  // what the desktop shows for the window; none when empty
 };
 
 struct OpenedWindow {

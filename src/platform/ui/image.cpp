@@ -39,7 +39,8 @@ std::vector<Vec2> RadialShape(FillOrigin origin, bool clockwise, float amount) {
   float sweep = amount * 360;
   std::vector<Vec2> pts = {{0, 0}, SquareEdge(a0)};
   // Every corner passed on the way is a vertex; starting mid-side, the first lies 45 degrees on.
-  for (float t = 45; t < sweep; t += 90) pts.push_back(SquareEdge(a0 + dir * t));
+  for (int corner = 0; 45.0f + 90.0f * corner < sweep; ++corner)
+    pts.push_back(SquareEdge(a0 + dir * (45.0f + 90.0f * corner)));
   pts.push_back(SquareEdge(a0 + dir * sweep));
   return pts;
 }

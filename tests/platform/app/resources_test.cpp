@@ -30,6 +30,13 @@ TEST(ResourcesTest, TheAssetsFolderIsFoundFromTheProgramNeverFromTheWorkingDirec
   fs::current_path(cwd);
 }
 
+TEST(ResourcesTest, AnInstalledCopyFindsItsDataBesideItsBinFolder) {
+  TempDir prefix;
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / "share/velmoran-cricket/assets");
+  EXPECT_EQ(Resources::SearchFrom(prefix / "bin"), fs::path(prefix / "share/velmoran-cricket/assets"));
+}
+
 TEST(ResourcesTest, TextIsFoundByPathWithOrWithoutItsExtension) {
   TempDir dir;
   fs::create_directories(dir / "PremierLeagueMatches");
