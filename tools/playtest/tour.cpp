@@ -142,6 +142,7 @@ void StageLeagueMatch() {
   PlainPrefs::SetFloat("isluagueUnlock", 1);
   ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
   ProtectedPrefs::SetInt(GameController::TicketsKey, 50);
+  ProtectedPrefs::SetInt("PremierLeagueOvers", 2);  // ten overs, as the overs screen leaves it
 }
 
 }  // namespace
