@@ -90,7 +90,7 @@ const std::vector<Stop> kVariantsTour = {
     {"wait 0.8", "variants-unlocked"},
     {"press SM_Btn\nwait 0.5\npress package1\npress NextButton\nwait 0.5", "special-teams"},
     {"press NextBtn\nwait 0.5", "special-eleven"},
-    {"key Escape\nwait 0.5\nkey Escape\nwait 0.3\nkey Escape\nwait 0.3\npress MP_UnlockBtn\nwait 0.8",
+    {"key Escape\nwait 0.5\nkey Escape\nwait 0.3\nkey Escape\nwait 0.8\npress MP_UnlockBtn\nwait 0.8",
      "head-to-head-unlocked"},
     {"press MP_Btn\nwait 0.5\npress package1\npress NextButton\nwait 0.5", "head-to-head-teams"},
     {"press NextBtn\nwait 1", "head-to-head-search"},
@@ -168,6 +168,7 @@ void StageLeagueMatch() {
   PlainPrefs::SetFloat("isluagueUnlock", 1);
   ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
   ProtectedPrefs::SetInt(GameController::TicketsKey, 50);
+  ProtectedPrefs::SetInt("PremierLeagueOvers", 2);  // ten overs, as the overs screen leaves it
 }
 
 }  // namespace
