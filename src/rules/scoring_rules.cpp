@@ -61,7 +61,8 @@ std::string OverText(int balls) { return std::to_string(balls / 6) + "." + std::
 float RunsPerOver(int runs, int balls) {
   if (balls <= 0) return 0;
   int hundredths = static_cast<int>(static_cast<float>(runs) / static_cast<float>(balls) * 6 * 100);
-  return static_cast<float>(hundredths / 100);
+  const int whole = hundredths / 100;  // cut to a whole number, as the rules read it
+  return static_cast<float>(whole);
 }
 
 int PowerPlayOver(int overs) { return static_cast<int>(std::floor(overs * 0.3)); }

@@ -150,7 +150,7 @@ void AdsManager::Load(FullScreenFormat format) {
   Slot& s = slot(format);
   if (s.ad) s.ad->Destroy();
   s.ad.reset();
-  auto post = [shared = shared_, this, format](std::shared_ptr<FullScreenAd> ad, const AdError* error) {
+  auto post = [shared = shared_, this, format](const std::shared_ptr<FullScreenAd>& ad, const AdError* error) {
     std::string why = error ? error->message : "";
     shared->pending.Post([this, format, ad, why] {
       if (ad) return Loaded(format, ad);
@@ -172,7 +172,7 @@ void AdsManager::Loaded(FullScreenFormat format, std::shared_ptr<FullScreenAd> a
 FullScreenAdEvents AdsManager::EventsOf(FullScreenFormat format) {
   const FormatTexts& t = TextsOf(format);
   auto queued = [shared = shared_](std::function<void()> action) {
-    return [shared, action] { shared->pending.Post(action); };
+    return [shared, action = std::move(action)] { shared->pending.Post(action); };
   };
   FullScreenAdEvents e;
   e.opened = queued([this, format] {
@@ -269,7 +269,7 @@ bool AdsManager::ShowPaying(FullScreenFormat format, std::function<void()>& onRe
   return true;
 }
 
-void AdsManager::ShowRewarded(std::function<void()> onRewarded, std::function<void()> onFailed) {
+void AdsManager::ShowRewarded(std::function<void()> onRewarded, const std::function<void()>& onFailed) {
   if (ShowPaying(FullScreenFormat::rewarded, onRewarded)) return;
   if (settings_.USE_BRISCA_ADS && brisca_.started && brisca_.rewarded.loaded) {
     return ShowBriscaRewarded(std::move(onRewarded));
@@ -278,7 +278,7 @@ void AdsManager::ShowRewarded(std::function<void()> onRewarded, std::function<vo
   Load(FullScreenFormat::rewarded);
 }
 
-void AdsManager::ShowRewardedInterstitial(std::function<void()> onRewarded, std::function<void()> onFailed) {
+void AdsManager::ShowRewardedInterstitial(std::function<void()> onRewarded, const std::function<void()>& onFailed) {
   if (ShowPaying(FullScreenFormat::rewardedInterstitial, onRewarded)) return;
   if (onFailed) onFailed();
   Load(FullScreenFormat::rewardedInterstitial);

@@ -47,11 +47,12 @@ class AdsManager : public Component {
   void ShowInterstitial();
   void ShowStaticInterstitial();
   void ShowSmallBanner() { ShowBanner(BannerFormat::small); }
-  void ShowRewarded(std::function<void()> onRewarded = nullptr, std::function<void()> onFailed = nullptr);
+  void ShowRewarded(std::function<void()> onRewarded = nullptr, const std::function<void()>& onFailed = nullptr);
 
   // The rest of the full-screen interface.
   void Load(FullScreenFormat format);
-  void ShowRewardedInterstitial(std::function<void()> onRewarded = nullptr, std::function<void()> onFailed = nullptr);
+  void ShowRewardedInterstitial(std::function<void()> onRewarded = nullptr,
+                                const std::function<void()>& onFailed = nullptr);
   void ShowAppOpen() { ShowAppOpenFormat(FullScreenFormat::appOpen); }
   void ShowAppOpenInter() { ShowAppOpenFormat(FullScreenFormat::appOpenInter); }
   bool IsReady(FullScreenFormat format) const;
@@ -118,7 +119,7 @@ class AdsManager : public Component {
 
   // Raises an event only when someone listens.
   template <class... A>
-  static void Raise(const ui::UiEvent<A...>& event, A... args) {
+  static void Raise(const ui::UiEvent<A...>& event, const A&... args) {
     if (event.listenerCount() > 0) event.Invoke(args...);
   }
   Slot& slot(FullScreenFormat f) { return slots_[static_cast<int>(f)]; }

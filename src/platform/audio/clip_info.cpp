@@ -24,7 +24,7 @@ std::optional<double> WaveLength(std::ifstream& in) {
   in.seekg(12);
   while (in.read(chunk, 8)) {
     uint32_t size = Le32(chunk + 4);
-    std::streamoff next = in.tellg() + static_cast<std::streamoff>(size + (size & 1));
+    std::streamoff next = in.tellg() + static_cast<std::streamoff>(size) + static_cast<std::streamoff>(size & 1);
     if (std::memcmp(chunk, "fmt ", 4) == 0 && size >= 16) {
       char fmt[16];
       if (!in.read(fmt, 16)) return std::nullopt;
@@ -32,7 +32,8 @@ std::optional<double> WaveLength(std::ifstream& in) {
       blockAlign = Le16(fmt + 12);
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (rate == 0 || blockAlign == 0) return std::nullopt;
-      return static_cast<double>(size / blockAlign) / rate;
+      const uint32_t wholeFrames = size / blockAlign;
+      return static_cast<double>(wholeFrames) / rate;
     }
     in.seekg(next);
   }

@@ -8,7 +8,7 @@ namespace {
 DataStore& Store() { return Engine::current().Get<DataStore>(); }
 
 template <class T>
-T Get(Shelf shelf, std::string_view key, T fallback) {
+T Get(Shelf shelf, std::string_view key, const T& fallback) {
   const PrefValue* v = Store().Read(shelf, key);
   const T* typed = v ? std::get_if<T>(v) : nullptr;
   return typed ? *typed : fallback;

@@ -22,7 +22,7 @@ class UiEvent {
   }
   void RemoveAllListeners() { listeners_.clear(); }
   size_t listenerCount() const { return listeners_.size(); }
-  void Invoke(Args... args) const {
+  void Invoke(const Args&... args) const {
     auto copy = listeners_;
     for (auto& entry : copy) entry.second(args...);
   }
