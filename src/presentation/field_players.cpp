@@ -170,8 +170,8 @@ FieldMap FieldPlayers::BuildFieldMap() const {
   };
   add("Striker", mc->batsman);
   add("NonStriker", mc->runner);
-  for (int k = 1; k <= 9 && k < MatchController::kFielderSlots; ++k)
-    add(Format("field_{:02}", k), mc->fielders[static_cast<size_t>(k)]);
+  static_assert(MatchController::kFielderSlots > 9, "the map shows fielders 1 to 9");
+  for (int k = 1; k <= 9; ++k) add(Format("field_{:02}", k), mc->fielders[static_cast<size_t>(k)]);
   if (showShadows) add("field_10", mc->bowler);
   if (mc->ballReleased) add("Ball", mc->ball);
   if (showShadows) add("field_11", mc->wicketKeeper);

@@ -213,7 +213,7 @@ void BuildStands(Scene& scene) {
     if (sector == 0) EndWall(concrete, bake, start, 1);
     if (sector == kSectors - 1) EndWall(concrete, bake, start + span, -1);
     GameObject* part = scene.CreateObject("standSector" + std::to_string(sector), &stands->transform());
-    for (auto [mesh, mat] : {std::pair{concrete.Finish(), concreteMat}, std::pair{crowd.Finish(), crowdMat}}) {
+    for (const auto& [mesh, mat] : {std::pair{concrete.Finish(), concreteMat}, std::pair{crowd.Finish(), crowdMat}}) {
       GameObject* o = scene.CreateObject(mat->name, &part->transform());
       auto* r = o->AddComponent<MeshRenderer>(mesh, mat);
       r->castShadows = false, r->receiveShadows = false;

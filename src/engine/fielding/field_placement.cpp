@@ -10,7 +10,7 @@
 
 namespace vc {
 
-FieldPlacement::FieldPlacement(MatchController& mc, FieldPresetTable presets) : mc_(mc), presets_(std::move(presets)) {}
+FieldPlacement::FieldPlacement(MatchController& mc, FieldPresetTable presets) : mc_(mc), presets_(presets) {}
 
 void FieldPlacement::SetFieldRestrictionRef() {
   for (int i = 1; i <= kFielderCount; ++i) {
