@@ -1,5 +1,6 @@
 #include "frontend/backdrop.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "art/ground/ground.h"
@@ -26,6 +27,12 @@ class Drift : public Component {
   Vec3 eye_, look_;
 };
 
+// Where the players stand: metres from the camera, and how far out toward the picture's side (1 the edge)
+// of a 16:9 picture.
+constexpr float kSpotDistance = 7;
+constexpr float kWideAspect = 16.0f / 9;
+constexpr float kSpotMargin = 0.85f;
+
 struct View {
   const char* name;
   Vec3 eye, look;
@@ -51,12 +58,17 @@ GameObject* BuildView(Scene& scene, const View& v) {
   root->AddComponent<Drift>(v.eye, v.look);
   root->transform().SetPosition(v.eye);
   root->transform().LookAt(v.look);
-  Vec3 ahead = glm::normalize(v.look - v.eye);
-  Vec3 side = glm::normalize(glm::cross(Vec3(0, 1, 0), ahead));
+  // The players stand near the camera in the picture's outer margins, either side of the menu's cards,
+  // facing the camera; spots are children of the view, so they keep their place as it drifts.
+  const Vec3 ahead = glm::normalize(v.look - v.eye);
+  const Vec3 side = glm::normalize(glm::cross(Vec3(0, 1, 0), ahead));
+  const float away = std::min(kSpotDistance, 0.8f * glm::distance(v.eye, v.look));
+  const float across = away * std::tan(v.fov * 0.5f * kDeg2Rad) * kWideAspect * kSpotMargin;
   for (int i = 0; i < v.spots; ++i) {
     GameObject* spot = scene.CreateObject("figureSpot");
-    Vec3 at = v.look + side * (i == 0 ? -1.4f : 1.4f);
+    const Vec3 at = v.eye + ahead * away + side * (i == 0 ? across : -across);
     spot->transform().SetPosition({at.x, 0, at.z});
+    spot->transform().LookAt({v.eye.x, 0, v.eye.z});
     spot->transform().SetParent(&root->transform());
   }
   root->SetActive(false);

@@ -1,5 +1,8 @@
 #include "scenes/front_scenes.h"
 
+#include <algorithm>
+
+#include "art/figure/figure.h"
 #include "frontend/backdrop.h"
 #include "frontend/coin.h"
 #include "frontend/entry_fee.h"
@@ -11,6 +14,9 @@
 #include "frontend/startup.h"
 #include "frontend/team_selection.h"
 #include "frontend/toss_page.h"
+#include "platform/anim/animation.h"
+#include "platform/core/format.h"
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/ui/controls.h"
@@ -20,7 +26,9 @@
 #include "progression/reward_clock.h"
 #include "progression/reward_popups.h"
 #include "progression/store_screens.h"
+#include "scenes/stadium_cast.h"
 #include "services/game_services.h"
+#include "state/game_controller.h"
 #include "state/xml_reader.h"
 
 namespace vc {
@@ -46,6 +54,50 @@ void AddPlainCamera(Scene& scene) {
   camera->cullingMask = 0;
 }
 
+// The figures' art of the menu's players; the backdrop's dressing lasts as long as it does.
+struct MenuCast : Component {
+  art::FigureArt art;
+  void OnDestroy() override { MenuFigures::dress = nullptr; }
+};
+
+// The spot's place among its view's spots: each side shows a different player.
+int SpotNumber(const Transform& spot) {
+  const Transform* view = spot.parent();
+  if (!view) return 0;
+  const auto& spots = view->children();
+  return static_cast<int>(std::find(spots.begin(), spots.end(), &spot) - spots.begin());
+}
+
+// A player of the team `teamCode` in his kit, named on his back, standing at ease on `spot`; the spot's
+// earlier player goes.
+void DressSpot(const art::FigureArt& art, GameObject& spot, const std::string& teamCode) {
+  for (Transform* old : std::vector<Transform*>(spot.transform().children())) Destroy(&old->gameObject());
+  const auto& teams = GameController::TeamList;
+  for (size_t team = 0; team < teams.size(); ++team) {
+    if (Upper(teams[team].abbrevation) != teamCode) continue;
+    const int player = SpotNumber(spot.transform());
+    art::FigureSpec spec{"fielder", static_cast<int>(team) % art::kTeamCount, player, false, "", 0};
+    if (player < static_cast<int>(teams[team].PlayerList.size()))
+      NameOnShirt(teams[team].PlayerList[static_cast<size_t>(player)], spec);
+    GameObject* figure = art::BuildFigure(spot.scene(), art, spec);
+    figure->transform().SetParent(&spot.transform(), false);
+    figure->GetComponent<Animation>()->Play("HalvernLite_FielderIdle01");
+    return;
+  }
+}
+
+void InstallMenuFigures(Scene& scene) {
+  auto* cast = scene.CreateObject("menuCast")->AddComponent<MenuCast>();
+  std::string error;
+  if (!art::LoadFigureArt(cast->art, error)) {
+    Log::Error("the menu's players cannot be dressed: {}", error);
+    return;
+  }
+  MenuFigures::dress = [art = &cast->art](GameObject& spot, const std::string& teamCode) {
+    DressSpot(*art, spot, teamCode);
+  };
+}
+
 }  // namespace
 
 void BuildAdsGame(Scene& scene) {
@@ -67,6 +119,7 @@ void BuildPreloader(Scene& scene) {
 
 void BuildMainMenu(Scene& scene) {
   std::array<GameObject*, 6> backdrops = BuildMenuBackdrop(scene);
+  InstallMenuFigures(scene);
   BuildMenuShell(scene);
   GameObject* menu = scene.CreateObject("menu");
   menu->AddComponent<GUIDelta>();

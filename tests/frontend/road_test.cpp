@@ -134,6 +134,25 @@ TEST_F(Road, ANewPlayerReachesTheMatchByTapsAndASwipe) {
   EXPECT_EQ(ProtectedPrefs::GetString("exdiff"), "easy");
 }
 
+// The two sides' players stand before the team page's backdrop, one on each spot, in front of its camera.
+TEST_F(Road, TheChosenSidesStandBeforeTheBackdrop) {
+  ToLanding();
+  Press("quickPlayBtn");
+  Press("package2");
+  Press("NextButton");
+  ASSERT_EQ(GC::pageName, "teamSelection");
+  int dressed = 0;
+  for (GameObject* o : engine.scenes().active()->objects()) {
+    if (o->name() != "figureSpot" || !o->activeInHierarchy()) continue;
+    EXPECT_EQ(o->transform().children().size(), 1u) << "one player a spot";
+    const Transform* camera = o->transform().parent();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_GT(glm::dot(o->transform().position() - camera->position(), camera->forward()), 0) << "in front";
+    ++dressed;
+  }
+  EXPECT_EQ(dressed, 2);
+}
+
 TEST_F(Road, TheUnlockedVariantsReachTheMatchToo) {
   for (const char* variant : {"SM_Btn", "MP_Btn"}) {
     bool headToHead = std::string(variant) == "MP_Btn";
