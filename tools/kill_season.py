@@ -91,21 +91,24 @@ def run_once(playtest, seed, data, events, log):
     child = subprocess.Popen([playtest, "season", "--seed", str(seed), "--data-dir", data],
                              stdout=subprocess.PIPE, stderr=log, start_new_session=True)
     lines, buffer, begun = [], b"", time.monotonic()
-    with selectors.DefaultSelector() as sel:
-        sel.register(child.stdout, selectors.EVENT_READ)
-        for at, action in events:
-            while (left := begun + at - time.monotonic()) > 0 and child.stdout:
-                if not sel.select(left):
-                    continue
-                chunk = os.read(child.stdout.fileno(), 65536)
-                if not chunk:
-                    break
-                buffer += chunk
-                *done, buffer = buffer.split(b"\n")
-                lines += done
-            action(child)
-    child.wait()
-    child.stdout.close()
+    try:
+        with selectors.DefaultSelector() as sel:
+            sel.register(child.stdout, selectors.EVENT_READ)
+            for at, action in events:
+                while (left := begun + at - time.monotonic()) > 0:
+                    if not sel.select(left):
+                        continue
+                    chunk = os.read(child.stdout.fileno(), 65536)
+                    if not chunk:
+                        break
+                    buffer += chunk
+                    *done, buffer = buffer.split(b"\n")
+                    lines += done
+                action(child)
+    finally:
+        kill(child)
+        child.wait()
+        child.stdout.close()
     # A line cut off by the kill was never printed whole.
     return [json.loads(l) for l in lines if l.startswith(b"{")], None if child.returncode < 0 else child.returncode
 
@@ -122,22 +125,16 @@ class FullDisk:
         self.path = os.path.join(folder, "filler")
 
     def fill(self, _child):
-        with open(self.path, "ab") as f:
-            try:
-                while True:
-                    f.write(b"\0" * 65536)
-                    f.flush()
-            except OSError:
-                pass
-        # What the page cache held back still has to fit.
-        with open(self.path, "ab") as f:
-            for size in (4096, 512, 1):
+        fd = os.open(self.path, os.O_WRONLY | os.O_CREAT | os.O_APPEND)
+        try:
+            for size in (65536, 4096, 512, 1):
                 try:
-                    while True:
-                        f.write(b"\0" * size)
-                        f.flush()
+                    while os.write(fd, b"\0" * size):
+                        pass
                 except OSError:
                     pass
+        finally:
+            os.close(fd)
 
     def free(self, _child):
         if os.path.exists(self.path):
