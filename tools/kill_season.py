@@ -42,11 +42,19 @@ class Ledger:
         self.innings = 0
         self.table = None  # (stage, games played) of the last table seen
         self.checked = 0  # matches whose balls were held against their records
+        self.unsaved = 0  # matches whose last balls were lost, as the game said, on a full disk
+        self.skip = False  # the match under way is one of them
         self.faults = []
 
     def kill(self):
         if self.balls:
             self.kills += 1
+
+    def lost_unsaved(self):
+        """The game stopped while the disk was full and said that its last changes were lost: nothing stored
+        was, but the match under way cannot be held to its last balls."""
+        self.unsaved += 1
+        self.skip = True
 
     def line(self, j, where):
         kind = j.get("type")
@@ -60,17 +68,20 @@ class Ledger:
             self.match(j, where)
         elif kind == "table":
             self.tabled(j, where)
+        elif kind == "season":
+            self.table = None  # the next season begins with an empty table
 
     def match(self, j, where):
         recorded = sum(i["balls"] for i in j["innings"])
         # A kill between a ball's line and its save replays it; one between its save and its line leaves
         # a stored ball unprinted. Either way a kill moves the count by at most one.
         replayed = self.balls - recorded
-        if self.kills and abs(replayed) > self.kills:
+        if self.kills and not self.skip and abs(replayed) > self.kills:
             self.faults.append(f"{where}: a match recorded {recorded} balls, its lines printed {self.balls} "
                                f"across {self.kills} kills")
-        self.checked += bool(self.kills)
+        self.checked += bool(self.kills) and not self.skip
         self.balls = self.kills = self.innings = 0
+        self.skip = False
 
     def tabled(self, j, where):
         games = sum(int(r.split("&")[0]) for r in j["rows"]) // 2
@@ -180,12 +191,19 @@ def main():
             seed = a.seed * 1000 + k
             events, how = plan(rng, a.most_seconds, disk)
             where = f"seed {a.seed}, kill {k} (season seed {seed}, {how}, after {events[-1][0]:.1f} s)"
-            with open(os.path.join(work, f"run{k:03}.err"), "wb") as log:
+            log_path = os.path.join(work, f"run{k:03}.err")
+            with open(log_path, "wb") as log:
                 lines, status = run_once(a.playtest, seed, data, events, log)
+            with open(os.path.join(work, f"run{k:03}.out"), "w") as out:
+                out.writelines(json.dumps(j) + "\n" for j in lines)
             if disk:
                 disk.free(None)
+            with open(log_path, "rb") as log:
+                stopped_full = b"could not be written and are lost" in log.read()
             for j in lines:
                 ledger.line(j, where)
+            if stopped_full:
+                ledger.lost_unsaved()
             if status not in (None, 0):
                 ledger.faults.append(f"{where}: the game failed (status {status}); see {work}/run{k:03}.err")
             ledger.kill()
@@ -196,7 +214,8 @@ def main():
             # The killed game's last processes may still hold the folder for a moment.
             subprocess.run(["umount", "--lazy", data])
     print(json.dumps({"type": "kills", "seed": a.seed, "kills": a.kills, "diskMb": a.disk_mb,
-                      "matchesChecked": ledger.checked, "wallSeconds": round(time.monotonic() - started, 1),
+                      "matchesChecked": ledger.checked,
+                      "lostOnFullDisk": ledger.unsaved, "wallSeconds": round(time.monotonic() - started, 1),
                       "faults": ledger.faults}))
     for f in ledger.faults:
         print("kill_season:", f, file=sys.stderr)
