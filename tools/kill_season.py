@@ -17,7 +17,7 @@ a random moment and free it again some seconds later, before the kill: the game 
 be saved, loses nothing already stored, and saves again once there is room.
 
 Usage: kill_season.py PLAYTEST [--kills N] [--seed S] [--most-seconds T] [--disk-mb M] [--work DIR]
-Exit status 0 when every kill passed; otherwise 1, naming the seed, the kill and what went wrong.
+Exit status 0 when every kill passed, 77 when a small disk was asked for without root; otherwise 1, naming the seed, the kill and what went wrong.
 """
 
 import argparse
@@ -175,6 +175,9 @@ def main():
     ap.add_argument("--disk-mb", type=int, help="put the data folder on a disk this small, and fill it up")
     ap.add_argument("--work")
     a = ap.parse_args()
+    if a.disk_mb and os.geteuid() != 0:
+        print("kill_season: a small disk needs root to mount; skipped", file=sys.stderr)
+        return 77
     rng = random.Random(a.seed)
     work = a.work or tempfile.mkdtemp(prefix="kill_season_")
     data = os.path.join(work, "data")
