@@ -84,6 +84,12 @@ class Ledger:
         self.skip = False
 
     def tabled(self, j, where):
+        if j["coins"] < 0 or j["tickets"] < 0:
+            self.faults.append(f"{where}: the wallet shows {j['coins']} coins and {j['tickets']} tickets")
+        # The play-offs and a season's end show no rows: the next table may be a new season's.
+        if not j["rows"]:
+            self.table = None
+            return
         games = sum(int(r.split("&")[0]) for r in j["rows"]) // 2
         now = (j["stage"], games)
         if self.table and now[0] == self.table[0] and now[1] < self.table[1]:
@@ -91,8 +97,6 @@ class Ledger:
         # A league match is played only once its fee is paid in tickets.
         if now[0] == 0 and games and j["ticketsSpent"] <= 0:
             self.faults.append(f"{where}: {games} league games played for {j['ticketsSpent']} tickets spent")
-        if j["coins"] < 0 or j["tickets"] < 0:
-            self.faults.append(f"{where}: the wallet shows {j['coins']} coins and {j['tickets']} tickets")
         self.table = now
 
 
