@@ -26,6 +26,7 @@ patience=${NEWUSER_PATIENCE:-60} # seconds the real run waits for any one page
 #   swipe X1 Y1 X2 Y2   drags, in pixels from the top left
 #   until TEXT S        waits until the log has a line with TEXT since the last press (the driver waits S)
 #   seen TEXT S         the same, for a line anywhere in the log
+#   call                swipes the coin up and calls heads, again until the call is taken
 #   answer bat|bowl     after the call: chooses so when the toss is won, and goes on when it is lost (the
 #                       continue stands under the second answer button)
 #   play                plays the first ball: swipes up the field until a ball is reported, after a shot
@@ -35,7 +36,7 @@ to_landing=(
   "until page_\"7days\" 4" "wait 0.5" "press sevenDaysClaim" "until page_\"landingPage\" 1"
 )
 to_toss=("press xiNext" "until page_\"toss\" 1.6")
-toss=("wait 0.8" "swipe 640 540 640 240" "wait 0.8" "press BatButton")
+toss=("call")
 in_match=(
   "until scene_\"Stadium\"_loaded 4" "wait 2" "press skipBtn" "until page_\"battingSC\" 1" "wait 1"
   "press ContinueBtn" "until page_\"bowlingSC\" 1" "wait 1" "press ContinueBtn" "until page_\"Ground\" 1"
@@ -79,6 +80,7 @@ driver_run() {
     case $1 in
       press) printf 'ui\n%s\n' "$s" >>"$script" ;;
       until | seen) printf 'wait %s\n' "$3" >>"$script" ;;
+      call) printf 'wait 0.8\nswipe 640 540 640 240\nwait 0.8\nui\npress BatButton\n' >>"$script" ;;
       answer) printf 'wait 4\nui\npress %s\n' "$([ "$2" = bat ] && echo BatButton || echo BowlButton)" >>"$script" ;;
       play) ;;
       *) printf '%s\n' "$s" >>"$script" ;;
@@ -122,6 +124,23 @@ swipe() { # x1 y1 x2 y2, in six moves, as a hand drags
   xdotool mousemove "$1" "$2" sleep 0.1 mousedown 1 sleep 0.05
   for i in 1 2 3 4 5 6; do xdotool mousemove $(($1 + ($3 - $1) * i / 6)) $(($2 + ($4 - $2) * i / 6)) sleep 0.03; done
   xdotool sleep 0.05 mouseup 1
+}
+
+# The toss: swipes the coin up and calls heads. On a slow machine the swipe or the call can come before the
+# page takes it; both are given again until the page is left for the coin's flight.
+call() {
+  local at deadline=$((SECONDS + patience))
+  at=$(centre "$pass" $n BatButton || true)
+  [ -n "$at" ] || fail "the driver saw no control BatButton"
+  mark=$(log_lines)
+  until logged_since "$mark" 'page ""'; do
+    [ $SECONDS -lt $deadline ] || fail "the coin was not called within ${patience}s"
+    swipe 640 540 640 240
+    sleep 1
+    press_at $at
+    local wait_until=$((SECONDS + 4))
+    while [ $SECONDS -lt $wait_until ] && ! logged_since "$mark" 'page ""'; do sleep 0.1; done
+  done
 }
 
 # The toss's answer: the wished side when the toss is won; when it is lost, the continue, and the side that
@@ -211,6 +230,9 @@ run_pass() {
       until) wait_for "$2" ;;
       seen) mark=0 pressed= && wait_for "$2" ;;
       play) play_ball ;;
+      call)
+        n=$((n + 1))
+        call ;;
       answer)
         answer "$2"
         n=$((n + 1)) ;;

@@ -105,11 +105,12 @@ void BM_MatchTicks(benchmark::State& state) {
 BENCHMARK(BM_MatchTicks)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 // One tick while the ball flies from the bowler's hand to the striker; the allocations of the ticks that
-// begin and end in flight.
+// begin and end in flight, and the share of those ticks that allocate at all (the once-a-ball moments in
+// flight: the stroke's start, the bowler handing over to his fielding figure, a saved counter).
 void BM_BallFlightTick(benchmark::State& state) {
   Stage stage;
   if (!stage.mc()) return state.SkipWithError("the stadium has no match engine");
-  long allocations = 0, ticks = 0;
+  long allocations = 0, ticks = 0, allocating = 0;
   for (auto _ : state) {
     if (!stage.InFlight()) {
       state.PauseTiming();
@@ -121,10 +122,14 @@ void BM_BallFlightTick(benchmark::State& state) {
     stage.Tick();
     // The tick that meets the bat (or pads or stumps) starts the next part of the ball: not a steady one.
     if (!stage.InFlight()) continue;
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    const long made = g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += made;
+    allocating += made > 0;
     ++ticks;
   }
-  state.counters["allocationsPerTick"] = ticks ? static_cast<double>(allocations) / static_cast<double>(ticks) : 0;
+  const auto perTick = [ticks](long n) { return ticks ? static_cast<double>(n) / static_cast<double>(ticks) : 0; };
+  state.counters["allocationsPerTick"] = perTick(allocations);
+  state.counters["ticksAllocating"] = perTick(allocating);
 }
 BENCHMARK(BM_BallFlightTick)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -181,6 +181,7 @@ void MainPage::HandleUnlockPrefs(const Unlockable& u) {
   bool open = IsUnlocked(*u.key);
   u.play->gameObject().SetActive(open);
   u.lock->gameObject().SetActive(!open);
+  u.lockImage->gameObject().SetActive(!open);
 }
 
 void MainPage::StartUnlock(const Unlockable& u, int price) {
@@ -193,6 +194,7 @@ void MainPage::StartUnlock(const Unlockable& u, int price) {
     }
     u.play->gameObject().SetActive(true);
     u.lock->gameObject().SetActive(false);
+    u.lockImage->gameObject().SetActive(false);
   };
   StartRoutine(GlideLock(this, u.lockImage, u.target, done));
 }

@@ -139,6 +139,8 @@ void LeaguePage::HideMe() {
   holder_->SetActive(false);
 }
 
+bool LeaguePage::shown() const { return holder_ && holder_->activeSelf(); }
+
 void LeaguePage::DisplaySeriesInfo() {
   std::vector<FixtureRow> fixtures =
       Team(GC::myTeamIndex) ? LeaguePages::DisplaySeriesInfo() : std::vector<FixtureRow>{};

@@ -31,6 +31,7 @@ class LeaguePage : public GenericSingleton<LeaguePage> {
 
   void ShowMe();
   void HideMe();
+  bool shown() const;
   void PlayMatch();
   // The play button once the league's eight matches are done: on to the bracket.
   void Continue();

@@ -1,5 +1,7 @@
 #include "progression/store_screens.h"
 
+#include "progression/league_screens.h"
+
 #include <string>
 
 #include "frontend/main_page.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "progression/league_screens.h"
 #include "progression/ticket_store.h"
 #include "services/ads_manager.h"
 #include "services/game_services.h"
@@ -102,6 +105,9 @@ bool Store::isOpen() const { return holder_->activeSelf(); }
 void Store::ShowMe() {
   if (Popups* popup = Popups::instance())
     if (popup->holder()->activeSelf()) popup->HideMe();
+  // Sent here from the league's fixtures for tickets, the store takes the page's place; its back key brings
+  // the page back.
+  if (LeaguePage* league = LeaguePage::instance(); league && league->shown()) league->HideMe();
   GC::pageName = "store";
   RefreshLanding();
   ResetDetails();

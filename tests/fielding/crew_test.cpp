@@ -257,6 +257,32 @@ TEST_F(CrewTest, ABoundaryOffAFrontFootNoBallWaitsForItsBannerAndSignal) {
   }
 }
 
+// The replay of a boundary, off a no-ball or off the free hit after it, ends at the rope: it posts nothing
+// and leaves the free hit as the live ball left it.
+TEST_F(CrewTest, AReplayedBoundaryLeavesTheFreeHitAsTheLiveBallDid) {
+  const Shot drive{.angle = 300, .speed = 30, .carry = 12, .height = 1.5f, .lofted = true};
+  for (bool noBall : {true, false}) {
+    mc().lineFreeHit = !noBall;
+    mc().lastBowledBall = noBall ? "lineball" : "overstep";
+    Start(true);
+    mc().overStepBall = noBall;
+    ClearLine(drive.angle);
+    Hit(drive);
+    ASSERT_TRUE(Decided()) << crew->Describe();
+    ASSERT_EQ(mc().lineFreeHit, noBall);
+    Start(true);
+    mc().replayMode = true;
+    ClearLine(drive.angle);
+    links.Clear();
+    Hit(drive);
+    EXPECT_FALSE(Decided(15)) << crew->Describe();
+    EXPECT_EQ(links.Count("HideReplay"), 1) << noBall;
+    EXPECT_EQ(mc().lineFreeHit, noBall) << noBall;
+    mc().replayMode = mc().lineFreeHit = false;
+    mc().lastBowledBall = "lineball";
+  }
+}
+
 TEST_F(CrewTest, ABallOffThePadsIsFieldedByTheBowlerOrGivenLegBefore) {
   Start(false, 0, Aim(0.45f, 9.6f, 6));
   ASSERT_TRUE(TickUntil([&] { return mc().ballStatus == "onPads"; }, 5));

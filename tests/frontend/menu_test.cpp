@@ -57,12 +57,15 @@ TEST_F(Menu, TwelveMatchesUnlockTheSpecialMatchOnlyThenMultiplayerFromItsLock) {
   Start(12);
   EXPECT_TRUE(IsUnlocked("is_SM_Unlock"));
   EXPECT_TRUE(Shown("SM_Btn"));
+  EXPECT_FALSE(Shown("SM_Lock")) << "the padlock goes with the lock";
   EXPECT_FALSE(IsUnlocked("is_MP_Unlock"));
   EXPECT_TRUE(Shown("MP_UnlockBtn"));
+  EXPECT_TRUE(Shown("MP_Lock"));
   Press("MP_UnlockBtn");
   Wait(0.5f);
   EXPECT_TRUE(IsUnlocked("is_MP_Unlock"));
   EXPECT_TRUE(Shown("MP_Btn"));
+  EXPECT_FALSE(Shown("MP_Lock"));
   EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 1000) << "matches unlock it, not coins";
 }
 

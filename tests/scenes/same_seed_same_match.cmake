@@ -1,5 +1,5 @@
 # One seed, one match: a quick match played twice without drawing and once drawn offscreen gives the same
-# ball lines and the same match line, ball by ball, the wall-clock seconds aside. A difference names the
+# ball lines and the same match line, ball by ball, the wall-clock seconds and the memory held aside. A difference names the
 # first line that differs and leaves the three outputs in WORK.
 #
 #   cmake -DPLAYTEST=path/to/playtest -DWORK=dir -P same_seed_same_match.cmake
@@ -19,6 +19,7 @@ function(play name out)
     message(FATAL_ERROR "the ${name} match failed (${rc}):\n${errors}")
   endif()
   string(REGEX REPLACE "\"wallSeconds\":[0-9.]+," "" lines "${lines}")
+  string(REGEX REPLACE ",\"residentMb\":[0-9.]+" "" lines "${lines}")
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 

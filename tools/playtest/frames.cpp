@@ -18,6 +18,7 @@
 #include "playtest/resident.h"
 #include "playtest/soak.h"
 #include "rules/game_mode.h"
+#include "rules/hud/match_hud.h"
 #include "scenes/game.h"
 
 namespace vc::playtest {
@@ -58,6 +59,8 @@ bool TimeDelivery(Application& app, MatchController& mc, int bowlerType, const s
 bool TimeLevel(Application& app, MatchController& mc, int level, const std::string& picture, std::ostream& out) {
   Quality::SetLevel(level);
   app.RunFrames(kWarmUpFrames);
+  // The scorecard that the match's opening shows in time would stay up, with nothing to close it.
+  if (MatchHud* hud = MatchHud::instance()) hud->BattingScorecardHide(true);
   FrameTimer timer;
   if (!TimeDelivery(app, mc, 0, picture, timer) || !TimeDelivery(app, mc, 2, "", timer)) return false;
   timer.Print(level, out);

@@ -8,7 +8,7 @@
 // level goes there.
 //
 // With --live, a quick match instead, played by the soak's player with the rules, their screens and the
-// match HUD all on: two deliveries in play timed at each level, the ticks between them run undrawn.
+// match HUD all on: two deliveries in play timed at each level, the ticks between them run undrawn; no pictures.
 //
 // The wall-clock figures hold only on an otherwise idle machine; the processor times and the load average
 // say how far a busy one has inflated them.

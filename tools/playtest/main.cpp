@@ -53,7 +53,7 @@ namespace {
 using Then = std::function<bool(vc::Application&, vc::playtest::Driver&)>;
 
 int RunCommands(const vc::Options& options, const std::string& text, const std::string& file,
-                std::function<void()> stage = nullptr, Then then = nullptr);
+                const std::function<void()>& stage = nullptr, const Then& then = nullptr);
 
 // A fresh, throw-away data folder, removed at the end. Its house adverts answer at once, so that a scripted
 // wait always finds them, and fill as `services` says.
@@ -96,7 +96,7 @@ int RunScript(const vc::Options& options, const std::string& file, int matchesPl
 
 // `stage` writes into the new save before the script plays, `then` plays on after it.
 int RunCommands(const vc::Options& options, const std::string& text, const std::string& file,
-                std::function<void()> stage, Then then) {
+                const std::function<void()>& stage, const Then& then) {
   vc::playtest::ParseResult script = vc::playtest::ParseScript(text);
   if (!script.error.empty()) {
     std::cerr << "playtest: " << file << ": " << script.error << "\n";

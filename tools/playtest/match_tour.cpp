@@ -99,7 +99,11 @@ class MatchTour {
     if (!gm_ || !mc_) return Fail("the stadium has no match");
     const Controls shown = ui::UiSystem::Get().VisibleControls();
     if (GC::gameCompleted && Shown(shown, "summaryBtn")) return Picture("result");
-    if (const char* banner = Banner(shown); banner && !seen_.count(banner)) return Wait(0.6f) && Picture(banner);
+    // A banner and the overlay after it cover the screen for a moment: the player waits them out.
+    if (const char* banner = Banner(shown)) {
+      if (!seen_.count(banner)) return Wait(0.6f) && Picture(banner);
+      if (std::string_view(banner) != "six-distance") return Tick();
+    }
     switch (gm_->action) {
       case GameModeAction::Intro: return Wait(1.5f) && Picture("intro") && TapField();
       case GameModeAction::OutBatsmanCard: return Wait(0.6f) && Picture("batsman-out") && TapField();

@@ -48,6 +48,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr int kTicksPerSecond = 60;
 constexpr float kStallSeconds = 120;
+// A replay re-runs the ball from its saved inputs: it may stray from the live path by rounding only.
+constexpr double kMaxReplayDrift = 0.05;
 
 // What a person sees of a delivery: the ball's shadow on the screen (how far the ball has come shows
 // there, not in the ball itself, which flies above the pitch), and where the pitch's middle and the
@@ -562,6 +564,8 @@ class SoakMatch::Impl {
     if (flying)
       if (const std::optional<Vec3> was = live.LiveAt(at.z))
         live.ball.replayDrift = std::max(live.ball.replayDrift, double(glm::distance(at, *was)));
+    if (live.ball.replayDrift > kMaxReplayDrift)
+      return Fail(Format("the replayed ball strayed {:.3f} m from the live one's path", live.ball.replayDrift));
     if (before != "bowling" || mc_->ballStatus == "bowling" || !mc_->ballReleased) return true;
     const std::string contact = ContactOf(mc_->ballStatus);
     return contact == live.ball.contact ||

@@ -90,7 +90,7 @@ const std::vector<Stop> kVariantsTour = {
     {"wait 0.8", "variants-unlocked"},
     {"press SM_Btn\nwait 0.5\npress package1\npress NextButton\nwait 0.5", "special-teams"},
     {"press NextBtn\nwait 0.5", "special-eleven"},
-    {"key Escape\nwait 0.5\nkey Escape\nwait 0.3\nkey Escape\nwait 0.3\npress MP_UnlockBtn\nwait 0.8",
+    {"key Escape\nwait 0.5\nkey Escape\nwait 0.3\nkey Escape\nwait 0.8\npress MP_UnlockBtn\nwait 0.8",
      "head-to-head-unlocked"},
     {"press MP_Btn\nwait 0.5\npress package1\npress NextButton\nwait 0.5", "head-to-head-teams"},
     {"press NextBtn\nwait 1", "head-to-head-search"},
@@ -109,7 +109,7 @@ const std::vector<Stop> kReturningTour = {
     {"wait 0.5\npress consentAccept\nwait 4\npress installOk\nwait 4", "daily-reward"},
     {"press dailyClaim\nwait 0.8\npress storeBtn\nwait 0.5\npress coinVideoBtn\nwait 0.6", "store-coin-video"},
     {"wait 3\npress adClose\nwait 0.4", "store-coin-video-paid"},
-    {"press messageClose\nwait 0.2\npress TicketsTabButton\nwait 0.3\npress ticketVideoBtn\nwait 3.6\n"
+    {"press TicketsTabButton\nwait 0.3\npress ticketVideoBtn\nwait 3.6\n"
      "press adClose\nwait 0.4", "store-ticket-video-paid"},
 };
 // A season begun with neither tickets nor the coins for a pack, and the next calendar day not yet due.
@@ -168,6 +168,7 @@ void StageLeagueMatch() {
   PlainPrefs::SetFloat("isluagueUnlock", 1);
   ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
   ProtectedPrefs::SetInt(GameController::TicketsKey, 50);
+  ProtectedPrefs::SetInt("PremierLeagueOvers", 2);  // ten overs, as the overs screen leaves it
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ const char* const kPartNames[kParts] = {"stumpOff", "stumpMid", "stumpLeg", "bai
 const Vec3 kRest[kParts] = {
     {-kStumpGap, 0, 0}, {0, 0, 0}, {kStumpGap, 0, 0}, {-kStumpGap / 2, kBailY, 0}, {kStumpGap / 2, kBailY, 0}};
 
-void AppendPart(Mesh& m, MeshPtr piece, Vec3 offset, int bone, Vec4 color) {
+void AppendPart(Mesh& m, const MeshPtr& piece, Vec3 offset, int bone, Vec4 color) {
   auto first = static_cast<uint32_t>(m.positions.size());
   for (size_t i = 0; i < piece->positions.size(); ++i) {
     m.positions.push_back(piece->positions[i] + offset);

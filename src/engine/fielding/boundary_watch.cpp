@@ -101,8 +101,16 @@ void BoundaryWatch::OnCrossing() {
 void BoundaryWatch::OnBoundary() {
   MatchController& mc = crew_.mc;
   const float T = crew_.T();
+  const float noBallWait = (ModeNumber(GameController::PlayModeSelected) == kTestMatch ? 0 : 0.5f) + T;
+  // A replayed boundary ends its replay: the live ball posted it and settled the free hit it gave or used.
+  if (!crew_.Live()) {
+    if (!Waited(mc.overStepBall ? noBallWait : 0.5f + T)) return;
+    action_ = BoundaryAction::loopEnd;
+    if (mc.cameras) mc.cameras->HideReplay();
+    return;
+  }
   if (mc.overStepBall) {
-    if (!Waited((ModeNumber(GameController::PlayModeSelected) == kTestMatch ? 0 : 0.5f) + T)) return;
+    if (!Waited(noBallWait)) return;
     Wait();
     action_ = BoundaryAction::lineNoBallBoundary;
     crew_.runsScoredInLineNoBall = runs_;

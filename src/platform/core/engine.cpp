@@ -51,6 +51,7 @@ void Engine::Activate(Component& c) {
   }
   if (c.alive() && c.enabled_ && !c.enabledCalled_ && c.owner_->activeInHierarchy()) {
     c.enabledCalled_ = true;
+    startsPending_ = startsPending_ || !c.started_;
     c.OnEnable();
   }
 }
@@ -94,7 +95,10 @@ void Engine::ForEachSystem(F&& f) {
   systemSnapshot_ = std::move(pass);
 }
 
+// A tick in which no component woke for the first time has no Start to call: the pass is skipped.
 void Engine::RunStarts() {
+  if (!startsPending_) return;
+  startsPending_ = false;
   ForEachLive([](Component& c) {
     if (!c.started_) {
       c.started_ = true;

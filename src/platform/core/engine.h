@@ -133,6 +133,7 @@ class Engine {
   std::vector<Component*> snapshot_;
   std::vector<EngineSystem*> systemSnapshot_;
   bool focused_ = true;
+  bool startsPending_ = false;  // a component has had its OnEnable but not yet its Start
   bool quitRequested_ = false;
   bool shutDown_ = false;
   Engine* previous_ = nullptr;

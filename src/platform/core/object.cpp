@@ -182,6 +182,7 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
+  ++componentsChanged_;
   c->owner_ = this;
   Component& ref = *c;
   components_.push_back(std::move(c));
@@ -292,6 +293,7 @@ void Destroy(Component* component) {
   if (component->awoken_) component->OnDestroy();
   Engine::current().routines().StopAll(*component);
   component->Kill();
+  ++component->owner_->componentsChanged_;
 }
 
 void Destroy(GameObject* object, float delay) {

@@ -7,6 +7,7 @@
 // is first active, OnEnable, Start before their first Update, Update and LateUpdate every tick while active
 // and enabled, OnDisable, OnDestroy. Application pause, focus and quit are broadcast to every live component.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -244,12 +245,6 @@ class GameObject : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) out.push_back(t);
     return out;
   }
-  // Calls `f` on each live component of type T, in order, without building a list (for the per-tick paths).
-  template <class T, class F>
-  void ForEachComponent(F&& f) const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) f(*t);
-  }
   // Searches this object, then its descendants depth first; inactive ones only when includeInactive.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) {
@@ -266,6 +261,8 @@ class GameObject : public Object {
     return out;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Moves on whenever a component is added or destroyed: caches of the object's components compare it.
+  uint64_t componentsChanged() const { return componentsChanged_; }
 
   // Calls the named method on every component that has one; false when none did.
   bool SendMessage(const std::string& method);
@@ -290,6 +287,7 @@ class GameObject : public Object {
   void MarkDestroyed();
   void DestroyNow();
   friend void Destroy(GameObject* object);
+  friend void Destroy(Component* component);
 
   Scene* scene_;
   std::string name_;
@@ -298,6 +296,7 @@ class GameObject : public Object {
   bool activeSelf_ = true;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t componentsChanged_ = 0;
 };
 
 // Destroys an object and its children (now for liveness, at the end of the tick for memory).

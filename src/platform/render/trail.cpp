@@ -29,7 +29,8 @@ void RenderWorld::AfterLateUpdate() {
 }
 
 void TrailRenderer::DropOldest() {
-  if (++first_ < 64 || 2 * first_ < points_.size()) return;
+  ++first_;
+  if (first_ < 64 || 2 * first_ < points_.size()) return;
   points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(first_));
   first_ = 0;
 }

@@ -5,6 +5,8 @@
 #include "platform/app/screen.h"
 #include "platform/core/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphic.h"
 
 namespace vc::ui {
 
@@ -29,6 +31,15 @@ void RectTransform::SetSize(Vec2 size) {
     parentSize = {r.width, r.height};
   }
   sizeDelta = size - (anchorMax - anchorMin) * parentSize;
+}
+
+const UiParts& RectTransform::parts() const {
+  const GameObject& o = gameObject();
+  if (partsFound_ == o.componentsChanged()) return parts_;
+  partsFound_ = o.componentsChanged();
+  parts_ = UiParts{o.GetComponent<Canvas>(), o.GetComponent<RectMask>(), o.GetComponents<CanvasGroup>(),
+                   o.GetComponents<Graphic>(), o.GetComponents<Selectable>()};
+  return parts_;
 }
 
 RectTransform* RectTransform::parentRect() const {

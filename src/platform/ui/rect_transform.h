@@ -7,13 +7,28 @@
 // Screen pixels: origin at the bottom left, y up, as Input reports them.
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/object.h"
 
 namespace vc::ui {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectMask;
+class Selectable;
+
+// An element's own UI components, in their order on its object.
+struct UiParts {
+  Canvas* canvas = nullptr;
+  RectMask* mask = nullptr;
+  std::vector<CanvasGroup*> groups;
+  std::vector<Graphic*> graphics;
+  std::vector<Selectable*> selectables;
+};
 
 // Where a rectangle lies: its own space has the origin at its pivot.
 struct RectLayout {
@@ -51,6 +66,14 @@ class RectTransform : public Component {
 
   // The child's layout inside its parent's.
   static RectLayout Place(const RectTransform& child, const RectLayout& parent);
+
+  // The element's UI components, which the pointer's ray cast asks for on every element every tick: found
+  // once, and again after a component is added to or destroyed on the object. Enabled or not, as they are.
+  const UiParts& parts() const;
+
+ private:
+  mutable UiParts parts_;
+  mutable uint64_t partsFound_ = ~uint64_t{0};  // the object's componentsChanged() when parts_ was found
 };
 
 // A new UI element under `parent` (a canvas or another element), with a RectTransform.

@@ -42,10 +42,10 @@ bool Contains(const UiNode& n, Vec2 canvasPoint) {
   return n.layout.rect.Contains(local);
 }
 
-bool TakesRaycasts(const GameObject& o) {
-  bool takes = false;
-  o.ForEachComponent<Graphic>([&takes](const Graphic& g) { takes = takes || (g.enabled() && g.raycastTarget); });
-  return takes;
+bool TakesRaycasts(const UiNode& n) {
+  for (const Graphic* g : n.rect->parts().graphics)
+    if (g->alive() && g->enabled() && g->raycastTarget) return true;
+  return false;
 }
 
 // Index of the top-most node hit at a screen point; -1 when none.
@@ -53,7 +53,7 @@ int Hit(const std::vector<UiNode>& nodes, Vec2 screen, Vec2 pixels) {
   Vec2 canvasPoint = (screen - pixels * 0.5f) / Canvas::ScaleFor(pixels);
   for (int i = int(nodes.size()) - 1; i >= 0; --i) {
     const UiNode& n = nodes[i];
-    if (!n.blocksRaycasts || !TakesRaycasts(*n.object)) continue;
+    if (!n.blocksRaycasts || !TakesRaycasts(n)) continue;
     if (n.clipped && !n.clip.Contains(screen)) continue;
     if (Contains(n, canvasPoint)) return i;
   }
@@ -71,18 +71,18 @@ T* Above(GameObject* o) {
 }
 
 void ApplyGroups(UiNode& n) {
-  n.object->ForEachComponent<CanvasGroup>([&n](const CanvasGroup& g) {
-    if (!g.enabled()) return;
-    n.alpha *= g.alpha;
-    n.interactable = n.interactable && g.interactable;
-    n.blocksRaycasts = n.blocksRaycasts && g.blocksRaycasts;
-  });
+  for (const CanvasGroup* g : n.rect->parts().groups) {
+    if (!g->alive() || !g->enabled()) continue;
+    n.alpha *= g->alpha;
+    n.interactable = n.interactable && g->interactable;
+    n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts;
+  }
 }
 
 // Takes the parent by value: `out` grows under it.
 void WalkChildren(const UiNode parent, Vec2 pixels, std::vector<UiNode>& out) {
   UiNode base = parent;
-  if (RectMask* mask = parent.object->GetComponent<RectMask>(); mask && mask->enabled()) {
+  if (const RectMask* mask = parent.rect->parts().mask; mask && mask->enabled()) {
     Rect bounds = ScreenBounds(parent, pixels);
     base.clip = parent.clipped ? Intersect(parent.clip, bounds) : bounds;
     base.clipped = true;
@@ -90,7 +90,7 @@ void WalkChildren(const UiNode parent, Vec2 pixels, std::vector<UiNode>& out) {
   for (Transform* t : parent.object->transform().children()) {
     GameObject& o = t->gameObject();
     auto* rt = o.alive() && o.activeSelf() ? o.GetComponent<RectTransform>() : nullptr;
-    if (!rt || o.GetComponent<Canvas>()) continue;
+    if (!rt || rt->parts().canvas) continue;
     UiNode n = base;
     n.object = &o;
     n.rect = rt;
@@ -247,17 +247,18 @@ void UiSystem::PointerUp(Selectable* under) {
 
 void UiSystem::ShowStates(const std::vector<UiNode>& nodes, Selectable* under) {
   for (const UiNode& n : nodes)
-    n.object->ForEachComponent<Selectable>([&](Selectable& s) {
+    for (Selectable* s : n.rect->parts().selectables) {
+      if (!s->alive()) continue;
       SelectState state = SelectState::normal;
-      if (!s.IsInteractable()) {
+      if (!s->IsInteractable()) {
         state = SelectState::disabled;
-      } else if (pressed_ == &s) {
-        state = under == &s || dynamic_cast<Slider*>(&s) ? SelectState::pressed : SelectState::hover;
-      } else if (under == &s && !held_) {
+      } else if (pressed_ == s) {
+        state = under == s || dynamic_cast<Slider*>(s) ? SelectState::pressed : SelectState::hover;
+      } else if (under == s && !held_) {
         state = SelectState::hover;
       }
-      s.ShowState(state);
-    });
+      s->ShowState(state);
+    }
 }
 
 std::vector<ControlInfo> UiSystem::VisibleControls() const {

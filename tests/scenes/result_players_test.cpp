@@ -1,0 +1,53 @@
+// The result screen's players in the stadium: three of each side, each time in place of the last ones.
+#include <gtest/gtest.h>
+
+#include "platform/anim/animation.h"
+#include "progression/result_screen.h"
+#include "stadium_fixture.h"
+
+namespace vc {
+namespace {
+
+using GC = GameController;
+
+// The figures standing on the spots of that name, one list a spot.
+std::vector<std::vector<GameObject*>> Standing(Engine& engine, const std::string& spotName) {
+  std::vector<std::vector<GameObject*>> spots;
+  for (GameObject* o : engine.scenes().active()->objects()) {
+    if (o->name() != spotName) continue;
+    std::vector<GameObject*>& here = spots.emplace_back();
+    for (Transform* child : o->transform().children())
+      if (child->gameObject().alive()) here.push_back(&child->gameObject());
+  }
+  return spots;
+}
+
+class ResultPlayersTest : public test::StadiumTest {};
+
+TEST_F(ResultPlayersTest, ThreePlayersOfEachSideInPlaceOfTheLastOnes) {
+  GC::TeamList.assign(3, TeamInfo{});
+  for (int t = 0; t < 3; ++t) {
+    GC::TeamList[t].abbrevation = "T" + std::to_string(t);
+    GC::TeamList[t].PlayerList.assign(11, PlayerInfo{});
+  }
+  ASSERT_TRUE(ResultLinks::dressPlayers);
+  for (const char* winners : {"T2", "T1"}) {  // a second result replaces the first one's players
+    ResultLinks::dressPlayers(true, winners);
+    ResultLinks::dressPlayers(false, "T0");
+    engine.Tick();
+    for (const char* spot : {"winnerSpot", "loserSpot"}) {
+      const auto spots = Standing(engine, spot);
+      ASSERT_EQ(spots.size(), 3u) << spot;
+      for (const auto& here : spots) {
+        ASSERT_EQ(here.size(), 1u) << spot;
+        EXPECT_TRUE(here[0]->GetComponent<Animation>()->isPlaying()) << spot;
+      }
+    }
+  }
+  ResultLinks::dressPlayers(false, "no such team");
+  engine.Tick();
+  for (const auto& here : Standing(engine, "loserSpot")) EXPECT_TRUE(here.empty());
+}
+
+}  // namespace
+}  // namespace vc
