@@ -207,8 +207,12 @@ def main():
                 disk.free(None)
             with open(log_path, "rb") as log:
                 stopped_full = b"could not be written and are lost" in log.read()
+            # Which of the run's matches the loss fell in, its lines do not say: none of them is held to
+            # its balls, nor the one still under way.
+            ledger.skip = ledger.skip or stopped_full
             for j in lines:
                 ledger.line(j, where)
+                ledger.skip = ledger.skip or stopped_full
             if stopped_full:
                 ledger.lost_unsaved()
             if status not in (None, 0):
