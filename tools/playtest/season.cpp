@@ -323,8 +323,9 @@ class Run {
                  {"stage", GC::PremierLeagueTournamentStage},
                  {"rows", rows},
                  {"coins", ProtectedPrefs::GetInt(GC::CoinsKey)},
-                 {"tickets", ProtectedPrefs::GetInt(GC::TicketsKey)}};
-    out_ << line.dump() << "\n";
+                 {"tickets", ProtectedPrefs::GetInt(GC::TicketsKey)},
+                 {"ticketsSpent", ProtectedPrefs::GetInt("userSpendTickets")}};
+    out_ << line.dump() << "\n" << std::flush;
     const std::string fault = TableFault(rows);
     return fault.empty() || Fail(fault);
   }

@@ -6,7 +6,7 @@
 // process on the same data folder, so the season goes on from what the game stored.
 //
 // Prints the soak's lines for each match, then the stored points table and the wallet:
-//   {"type":"table","stage":S,"rows":["played&won&...", ...],"coins":C,"tickets":T}
+//   {"type":"table","stage":S,"rows":["played&won&...", ...],"coins":C,"tickets":T,"ticketsSpent":P}
 // and at the end {"type":"season","end":"champion"|"lost the final"|...,"matches":N,"runs":R}.
 //
 // Fails (non-zero, with the seed and what was on screen on the error stream) when a match fails the soak's

@@ -417,7 +417,7 @@ class SoakMatch::Impl {
     (*result)["wallSeconds"] = std::round(Seconds(std::chrono::steady_clock::now() - wallStart) * 10) / 10;
     // Back on the menu, with the match scene freed: what a long session keeps.
     (*result)["residentMb"] = std::round(ResidentMb() * 10) / 10;
-    out_ << result->dump() << "\n";
+    out_ << result->dump() << "\n" << std::flush;
     return true;
   }
 
@@ -685,7 +685,7 @@ class SoakMatch::Impl {
               {"replayDrift", std::round(b.replayDrift * 10000) / 10000},
               {"seconds", std::round(b.seconds * 10) / 10},
               {"report", ReportJson(b.report)}};
-    out_ << j.dump() << "\n";
+    out_ << j.dump() << "\n" << std::flush;
   }
 
   // Names the seed, the ball and the machines' states, and what the player could see and press.

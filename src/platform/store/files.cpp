@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "platform/core/log.h"
 
@@ -17,6 +18,9 @@ namespace vc {
 namespace {
 
 constexpr const char* kFolderName = "velmoran-cricket";
+// How long a start waits for the folder's last user to let go: 40 tries 50 ms apart.
+constexpr int kLetGoTries = 40;
+constexpr std::chrono::milliseconds kLetGoStep{50};
 
 std::string HomeDir() {
   if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -60,7 +64,13 @@ FolderLock::Result FolderLock::Acquire(const std::string& path, std::string& err
     error = fmt::format("cannot open {}: {}", path, std::strerror(errno));
     return Result::failed;
   }
-  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return Result::acquired;
+  // A copy of the game that has just crashed or been killed lets go of the lock only once the system has
+  // finished tearing it down: the next start waits a moment for it before calling the folder taken.
+  for (int tries = 1;; ++tries) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return Result::acquired;
+    if (errno != EWOULDBLOCK || tries == kLetGoTries) break;
+    std::this_thread::sleep_for(kLetGoStep);
+  }
   bool held = errno == EWOULDBLOCK;
   error = held ? "the folder is in use by another copy of the game" : fmt::format("cannot lock {}", path);
   Release();

@@ -24,7 +24,8 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // `held`: another process (or another lock in this one) has it.
+  // `held`: another process (or another lock in this one) has it, and kept it for the two seconds waited
+  // for a copy of the game that is still going down.
   Result Acquire(const std::string& path, std::string& error);
   void Release();
 

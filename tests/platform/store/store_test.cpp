@@ -14,6 +14,7 @@
 #include "platform/core/log.h"
 #include "platform/store/data_store.h"
 #include "platform/store/fault_vfs.h"
+#include "platform/store/files.h"
 #include "platform/store/prefs.h"
 #include "platform/store/sealer.h"
 #include "support/temp_dir.h"
@@ -408,6 +409,28 @@ TEST_F(StoreTest, ASecondCopyOnTheSameFolderIsRefusedUntilTheFirstCloses) {
   engine.Tick();
   store().Close();
   EXPECT_TRUE(other.Open(dir.path()).ok());
+}
+
+// A copy of the game killed a moment ago may still hold the lock while the system tears it down.
+TEST_F(StoreTest, AStartWaitsForACopyThatIsGoingDown) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t going = fork();
+  if (going == 0) {
+    FolderLock held;
+    std::string error;
+    const bool ok = held.Acquire(dir / "lock", error) == FolderLock::Result::acquired;
+    (void)!write(ready[1], "x", 1);
+    usleep(400'000);
+    std::_Exit(ok ? 0 : 1);
+  }
+  char x = 0;
+  ASSERT_EQ(read(ready[0], &x, 1), 1);
+  EXPECT_TRUE(store().Open(dir.path()).ok());
+  int status = 0;
+  waitpid(going, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  close(ready[0]), close(ready[1]);
 }
 
 TEST_F(StoreTest, TheFolderAndTheKeyAreTheOwnersAlone) {
