@@ -76,10 +76,10 @@ void DressSpot(const art::FigureArt& art, GameObject& spot, const std::string& t
   for (size_t team = 0; team < teams.size(); ++team) {
     if (Upper(teams[team].abbrevation) != teamCode) continue;
     const int player = SpotNumber(spot.transform());
-    art::FigureSpec spec{"fielder", static_cast<int>(team) % art::kTeamCount, player, false, "", 0};
+    art::FigureSpec desc{"fielder", static_cast<int>(team) % art::kTeamCount, player, false, "", 0};
     if (player < static_cast<int>(teams[team].PlayerList.size()))
-      NameOnShirt(teams[team].PlayerList[static_cast<size_t>(player)], spec);
-    GameObject* figure = art::BuildFigure(spot.scene(), art, spec);
+      NameOnShirt(teams[team].PlayerList[static_cast<size_t>(player)], desc);
+    GameObject* figure = art::BuildFigure(spot.scene(), art, desc);
     figure->transform().SetParent(&spot.transform(), false);
     figure->GetComponent<Animation>()->Play("HalvernLite_FielderIdle01");
     return;

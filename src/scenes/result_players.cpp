@@ -44,10 +44,10 @@ void ResultPlayers::Dress(bool winners, const std::string& abbrevation) {
     const TeamInfo& info = GC::TeamList[static_cast<size_t>(team)];
     // The captain in front, the openers behind him.
     const int player = i == 1 ? 0 : i == 0 ? 1 : 2;
-    art::FigureSpec spec{"fielder", team % art::kTeamCount, player, false, "", 0};
+    art::FigureSpec desc{"fielder", team % art::kTeamCount, player, false, "", 0};
     if (player < static_cast<int>(info.PlayerList.size()))
-      NameOnShirt(info.PlayerList[static_cast<size_t>(player)], spec);
-    GameObject* figure = art::BuildFigure(spot->gameObject().scene(), art_, spec);
+      NameOnShirt(info.PlayerList[static_cast<size_t>(player)], desc);
+    GameObject* figure = art::BuildFigure(spot->gameObject().scene(), art_, desc);
     figure->transform().SetParent(spot, false);
     auto* anim = figure->GetComponent<Animation>();
     anim->Play(winners ? kCelebrations[i] : kStanding[i]);
