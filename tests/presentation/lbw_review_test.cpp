@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/render/trail.h"
 #include "platform/store/prefs.h"
+#include "presentation/replay_follow.h"
 #include "review_stage.h"
 
 namespace vc::test {
@@ -103,6 +104,15 @@ TEST(LbwRowsTest, WhoMayReviewAndWhetherTheComputerWill) {
 }
 
 struct LbwReviewTest : ReviewStage {
+  LbwReviewTest() {
+    Scene& scene = engine.scenes().persistent();
+    GameObject* pivot = scene.CreateObject("standbyCamPivot");
+    auto* standby = pivot->AddComponent<StandbyCam>();
+    standby->standbyCamPivot = &pivot->transform();
+    standbyCam = standby->standbyCam = scene.CreateObject("standbyCam", &pivot->transform())->AddComponent<Camera>();
+    standbyCam->SetEnabled(false);
+    engine.Tick();
+  }
   // A ball onto pads standing at `padX`, given out (or not) by the umpire, and the review offered for it.
   void GivenOnThePads(bool userBats, bool givenOut, const std::string& hand, float padX = -0.1f) {
     BowlOntoPads(userBats, hand, padX);
@@ -122,6 +132,7 @@ struct LbwReviewTest : ReviewStage {
     }
   }
   bool offered = false;
+  Camera* standbyCam = nullptr;  // turns behind the offer
 };
 
 // The outcome of a finished review, by who reviewed and what the tracking said.
@@ -175,10 +186,12 @@ TEST_F(LbwReviewTest, TheUserAnswersTheOfferOrLetsItRunOut) {
         EXPECT_TRUE(lbw->panel.userButtons) << what;
         EXPECT_EQ(lbw->panel.teamText, "Velmora") << what;
         EXPECT_EQ(lbw->panel.noOfdrs, "2 CHANCES") << what;
+        EXPECT_TRUE(standbyCam->enabled()) << what;
         if (answer == Taken) lbw->YesBtnClicked();
         if (answer == Declined) lbw->NoBtnClicked();
         if (answer == TimedOut) TickUntil([&] { return !lbw->panel.shown; }, 6.1f);
         EXPECT_FALSE(lbw->panel.shown) << what;
+        EXPECT_FALSE(standbyCam->enabled()) << what;
         if (answer != Taken) {
           // The decision stands: the umpiring code posts it once the engine is back in flight.
           EXPECT_EQ(mc().action, MatchAction::BallBowled) << what;

@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../scenes/stadium_fixture.h"
+#include "platform/render/camera.h"
 #include "presentation/ball_track.h"
 #include "presentation/dev_cameras.h"
 #include "presentation/follow_rig.h"
+#include "presentation/replay_follow.h"
+#include "rules/hud/after_over_summary.h"
+#include "rules/hud/target_screen.h"
 
 namespace vc::test {
 namespace {
@@ -23,6 +29,29 @@ TEST_F(StadiumTest, TheShippedStadiumLeavesTheDevelopmentViewsOff) {
       return o.GetComponent<FreeCam>() || o.GetComponent<FreeCamera>() || o.GetComponent<SuperCamera>();
     });
     EXPECT_EQ(dev, nullptr) << scene->name() << ": " << dev->name();
+  }
+}
+
+// The panels between overs and innings stand over the ground seen turning slowly behind them.
+TEST_F(StadiumTest, TheStandbyCameraTurnsBehindTheSummaryAndTheTarget) {
+  Camera* standby = StandbyCam::instance()->standbyCam;
+  GameController::TeamList.resize(2);  // the panels read the two sides' totals
+  for (int i = 0; i < 2; ++i) GameController::TeamList[i].teamName = i ? "Kestrel Cove" : "Aurelia Strikers";
+  GameController::myTeamIndex = GameController::BattingTeamIndex = 0;
+  GameController::opponentTeamIndex = GameController::BowlingTeamIndex = 1;
+  GameController::InitializeOvers();
+  struct Panel {
+    const char* name;
+    std::function<void()> open, close;
+  } panels[] = {
+      {"target", [] { TargetScreen::instance()->Hide(false); }, [] { TargetScreen::instance()->Hide(true); }},
+      {"summary", [] { AfterOverSummary::instance()->ShowMe(); }, [] { AfterOverSummary::instance()->HideMe(); }}};
+  for (const Panel& p : panels) {
+    p.open();
+    TickUntil([] { return false; }, 1);
+    EXPECT_TRUE(standby->enabled()) << p.name;
+    p.close();
+    EXPECT_FALSE(standby->enabled()) << p.name;
   }
 }
 
