@@ -30,7 +30,7 @@ Routine RemoveAfter(Ref<GameObject> copy, float seconds) {
 
 }  // namespace
 
-UIButton_ShowNext::UIButton_ShowNext(std::vector<GameObject*> objects) {
+UIButton_ShowNext::UIButton_ShowNext(const std::vector<GameObject*>& objects) {
   for (GameObject* o : objects) objects_.emplace_back(o);
 }
 

@@ -14,7 +14,7 @@ class RectTransform;
 // Shows one object of a list at a time. The list must hold at least one object.
 class UIButton_ShowNext : public Component {
  public:
-  explicit UIButton_ShowNext(std::vector<GameObject*> objects);
+  explicit UIButton_ShowNext(const std::vector<GameObject*>& objects);
 
   void Next() { Select(index_ + 1 >= static_cast<int>(objects_.size()) ? 0 : index_ + 1); }
   void Previous() { Select(index_ <= 0 ? static_cast<int>(objects_.size()) - 1 : index_ - 1); }

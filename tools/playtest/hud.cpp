@@ -129,7 +129,7 @@ std::vector<Stop> Tour(StagedRules& rules) {
     MatchHud::instance()->ReplayCaptionShow(false);
     MatchHud::instance()->SkipButtonShow(false);
   };
-  auto strip = [](std::vector<std::string> balls) {
+  auto strip = [](const std::vector<std::string>& balls) {
     auto* list = ScoreBoardBallList::instance();
     list->ResetBallList();
     for (const std::string& b : balls) list->AddBall(b, " ");

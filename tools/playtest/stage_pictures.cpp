@@ -34,7 +34,7 @@ std::unique_ptr<PictureStage> OpenPictureStage(const std::string& dir, int width
 }
 
 void PictureRun::Wait(float seconds, const std::function<void(int)>& each) {
-  const int ticks = static_cast<int>(seconds * 60 + 0.5f);
+  const int ticks = static_cast<int>(std::lround(seconds * 60));
   for (int i = 0; i < ticks; ++i) {
     if (each) each(i);
     app_.StepTicks(1);

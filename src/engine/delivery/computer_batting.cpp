@@ -20,7 +20,7 @@ constexpr int kTestMatch = 7;
 
 int I(int lo, int hi) { return Random::Range(lo, hi); }
 // The rate formulas count in whole steps (whole pairs of wickets, whole fifties an over).
-float WholeSteps(int n, int d) { return static_cast<float>(n / d); }
+float WholeSteps(int n, int d) { return std::floor(static_cast<float>(n) / static_cast<float>(d)); }
 bool TestMatch() { return ModeNumber(GameController::PlayModeSelected) == kTestMatch; }
 
 TeamInfo* BattingTeam() {

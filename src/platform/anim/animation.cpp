@@ -9,7 +9,7 @@ namespace vc {
 
 // ---- Clips and bones ----
 
-bool Animation::AddClip(ClipPtr clip) {
+bool Animation::AddClip(const ClipPtr& clip) {
   if (!clip) return false;
   if (Find(clip->name())) {
     Log::Error("animation of \"{}\": clip \"{}\" added twice", name(), clip->name());

@@ -54,7 +54,7 @@ class Animation : public Component {
  public:
   // Adds a clip under its name and binds its channels to the transforms below this object as they are now.
   // False (logged, naming the clip and the path) when a path is not found; the other channels still play.
-  bool AddClip(ClipPtr clip);
+  bool AddClip(const ClipPtr& clip);
   // Adds the named clips of the library; false (logged, naming `requiredBy` and the clip) when one is
   // missing or does not bind.
   bool AddClips(const ClipLibrary& library, const std::vector<std::string>& names, std::string_view requiredBy);
