@@ -80,6 +80,9 @@ GameObject* BuildView(Scene& scene, const View& v) {
 std::array<GameObject*, 6> BuildMenuBackdrop(Scene& scene) {
   art::Ground ground = art::BuildGround(scene);
   for (Camera* c : ground.cameras) c->SetEnabled(false);
+  // Between matches the pitch is bare: no ball and no bowler's target on it.
+  ground.bowlingSpot->SetActive(false);
+  ground.ball->SetActive(false);
   std::array<GameObject*, 6> views{};
   for (int i = 0; i < 6; ++i) views[i] = BuildView(scene, kViews[i]);
   return views;
