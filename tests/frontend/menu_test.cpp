@@ -28,17 +28,15 @@ class Menu : public FrontendTest {
   MainPage* page = nullptr;
 };
 
-TEST(MatchesToUnlock, CountsDownAndStopsAtZero) {
+TEST(MatchesToUnlock, CountsDownThenOffersTheTap) {
   struct Case {
     int required, played;
     bool special;
     const char* text;
   };
   const Case cases[] = {
-      {5, 4, true, "Play  1 Matches to Unlock"},
-      {5, 9, true, "Play  0 Matches to Unlock"},
-      {10, 0, false, "Play 10 Matches to Unlock"},
-      {10, 12, false, "Play 0 Matches to Unlock"},
+      {5, 4, true, "Play  1 Matches to Unlock"},   {5, 5, true, "Tap to Unlock"},    {5, 9, true, "Tap to Unlock"},
+      {10, 0, false, "Play 10 Matches to Unlock"}, {10, 12, false, "Tap to Unlock"},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesToUnlockText(c.required, c.played, c.special), c.text);
 }
