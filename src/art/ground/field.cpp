@@ -60,8 +60,10 @@ void Pitch(Scene& scene) {
   Place(scene, "pitch", b.Finish(), m);
 }
 
-// The thirty-yard circle as painted discs, every 2.5 m.
+// The thirty-yard circle as painted discs, every 2.5 m; small and off-white, so the ones beside the camera
+// do not read as white blots.
 void InnerRing(Scene& scene) {
+  constexpr float kDiscRadius = 0.15f;
   MeshBuilder b;
   const int discs = static_cast<int>(kTwoPi * kInnerRing / 2.5f);
   for (int i = 0; i < discs; ++i) {
@@ -69,8 +71,9 @@ void InnerRing(Scene& scene) {
     Vec3 c(std::sin(a) * kInnerRing, 0.01f, std::cos(a) * kInnerRing);
     for (int k = 0; k < 8; ++k) {  // an octagon as four thin quads about its centre
       float a0 = kTwoPi * k / 8, a1 = kTwoPi * (k + 1) / 8;
-      Vec3 p0 = c + Vec3(std::sin(a0), 0, std::cos(a0)) * 0.2f, p1 = c + Vec3(std::sin(a1), 0, std::cos(a1)) * 0.2f;
-      b.Quad(c, p0, p1, c, {0, 1, 0}, {0.96f, 0.96f, 0.94f, 1});
+      Vec3 p0 = c + Vec3(std::sin(a0), 0, std::cos(a0)) * kDiscRadius;
+      Vec3 p1 = c + Vec3(std::sin(a1), 0, std::cos(a1)) * kDiscRadius;
+      b.Quad(c, p0, p1, c, {0, 1, 0}, {0.86f, 0.88f, 0.84f, 1});
     }
   }
   auto m = std::make_shared<Material>("ring", MaterialKind::lit);
