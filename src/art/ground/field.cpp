@@ -159,12 +159,17 @@ void BuildSightScreens(Scene& scene) {
   MeshBuilder b;
   for (float end : {1.0f, -1.0f}) {
     float z = end * 76.5f;
-    // Three panels turned a little towards the pitch, on a dark frame.
+    // Three panels turned a little towards the pitch, each in a dark frame: a foot, a top rail and posts,
+    // so that even in the stands' shade they read as built screens and not as flat slabs.
+    const Vec4 frame = Rgb(50, 54, 62);
     for (int i = -1; i <= 1; ++i) {
       float yaw = (end > 0 ? 0.0f : 180.0f) - i * 12.0f;
       Vec3 centre(i * 7.6f, 3.9f, z + std::fabs(i) * 0.8f * end);
+      const Vec3 across = EulerToQuat({0, yaw, 0}) * Vec3(3.85f, 0, 0);  // centre to a post
       b.Box(centre, {7.8f, 6.4f, 0.3f}, yaw, Rgb(246, 246, 242), 0.9f);
-      b.Box(centre - Vec3(0, 3.5f, 0), {7.8f, 0.8f, 0.6f}, yaw, Rgb(50, 54, 62));
+      b.Box(centre - Vec3(0, 3.5f, 0), {7.8f, 0.8f, 0.6f}, yaw, frame);
+      b.Box(centre + Vec3(0, 3.25f, 0), {7.9f, 0.22f, 0.45f}, yaw, frame);
+      for (float side : {-1.0f, 1.0f}) b.Box(centre + across * side, {0.22f, 6.6f, 0.45f}, yaw, frame);
     }
   }
   auto m = std::make_shared<Material>("sightScreen", MaterialKind::lit);
