@@ -59,14 +59,15 @@ GameObject* BuildView(Scene& scene, const View& v) {
   root->transform().SetPosition(v.eye);
   root->transform().LookAt(v.look);
   // The players stand near the camera in the picture's outer margins, either side of the menu's cards,
-  // facing the camera; spots are children of the view, so they keep their place as it drifts.
+  // facing the camera, the player's own on the left as his card is; spots are children of the view, so
+  // they keep their place as it drifts.
   const Vec3 ahead = glm::normalize(v.look - v.eye);
   const Vec3 side = glm::normalize(glm::cross(Vec3(0, 1, 0), ahead));
   const float away = std::min(kSpotDistance, 0.8f * glm::distance(v.eye, v.look));
   const float across = away * std::tan(v.fov * 0.5f * kDeg2Rad) * kWideAspect * kSpotMargin;
   for (int i = 0; i < v.spots; ++i) {
     GameObject* spot = scene.CreateObject("figureSpot");
-    const Vec3 at = v.eye + ahead * away + side * (i == 0 ? across : -across);
+    const Vec3 at = v.eye + ahead * away + side * (i == 0 ? -across : across);
     spot->transform().SetPosition({at.x, 0, at.z});
     spot->transform().LookAt({v.eye.x, 0, v.eye.z});
     spot->transform().SetParent(&root->transform());
@@ -80,6 +81,9 @@ GameObject* BuildView(Scene& scene, const View& v) {
 std::array<GameObject*, 6> BuildMenuBackdrop(Scene& scene) {
   art::Ground ground = art::BuildGround(scene);
   for (Camera* c : ground.cameras) c->SetEnabled(false);
+  // Between matches the pitch is bare: no ball and no bowler's target on it.
+  ground.bowlingSpot->SetActive(false);
+  ground.ball->SetActive(false);
   std::array<GameObject*, 6> views{};
   for (int i = 0; i < 6; ++i) views[i] = BuildView(scene, kViews[i]);
   return views;

@@ -89,8 +89,9 @@ void LiveEnvHandler::MultiplayerSelectionHandler(bool isMultiplayerQuick) {
 int MatchesPlayed() { return ProtectedPrefs::GetInt(GC::totalMatchPlayed, 0); }
 
 std::string MatchesToUnlockText(int required, int played, bool special) {
-  return std::string(special ? "Play  " : "Play ") + std::to_string(std::max(0, required - played)) +
-         " Matches to Unlock";
+  // Once the count is reached the lock opens at a tap; a count of nothing left would read as a fault.
+  if (played >= required) return "Tap to Unlock";
+  return std::string(special ? "Play  " : "Play ") + std::to_string(required - played) + " Matches to Unlock";
 }
 
 bool IsUnlocked(const std::string& key) { return PlainPrefs::GetFloat(key, 0) == 1.0f; }

@@ -49,7 +49,8 @@ class LiveEnvHandler : public Component {
 
 // Matches played, as the result screens count them (protected "totalMatchPlayed", 0 when missing).
 int MatchesPlayed();
-// "Play  N Matches to Unlock" (two spaces for the special match, one for multiplayer); N never below 0.
+// "Play  N Matches to Unlock" (two spaces for the special match, one for multiplayer); "Tap to Unlock" once
+// no match is left to play.
 std::string MatchesToUnlockText(int required, int played, bool special);
 // A plain-store unlock flag reads unlocked only at exactly 1.
 bool IsUnlocked(const std::string& key);

@@ -24,7 +24,7 @@ void BuildMenuShell(Scene& scene) {
   GameObject* popup = ui::UiLayout::Load("ui/popup", scene);
   popup->AddComponent<Popups>(ui::WidgetObject(popup, "popupHolder"));
   GameObject* loading = ui::UiLayout::Load("ui/loading", scene);
-  ui::WidgetObject(loading, "loadingRing")->AddComponent<Spin>();
+  for (const char* ring : {"loadingRing", "delayRing"}) ui::WidgetObject(loading, ring)->AddComponent<Spin>();
   loading->AddComponent<LoadingPanel>(ui::WidgetObject(loading, "loadingHolder"),
                                       ui::WidgetObject(loading, "sceneLoadingPanel"),
                                       ui::WidgetObject(loading, "delayLoadingPanel"));

@@ -129,6 +129,17 @@ void OverSelection::CheckForMode() {
     oversText_[i]->text = std::to_string(m->overs[i]);
     SetOverKeys(m->key, m->firstIndex + static_cast<int>(i));
   }
+  CentrePackages(static_cast<int>(m->overs.size()));
+}
+
+void OverSelection::CentrePackages(int shown) {
+  // The cards keep the layout's spacing and height; a mode with fewer lengths stands them in the middle.
+  auto rect = [this](int i) { return packages_[i]->GetComponent<ui::RectTransform>(); };
+  const float spacing = rect(1)->anchoredPosition().x - rect(0)->anchoredPosition().x;
+  for (int i = 0; i < shown; ++i) {
+    Vec2 at = rect(i)->anchoredPosition();
+    rect(i)->SetAnchoredPosition({spacing * (i - (shown - 1) * 0.5f), at.y});
+  }
 }
 
 void OverSelection::HideMe() { holder_->SetActive(false); }
@@ -165,12 +176,13 @@ void OverSelection::UnlockOver(int index) {
   if (ProtectedPrefs::GetInt(GC::TicketsKey) < item.unlockPrice) {
     StartRoutine(ShakeRoutine(this, &item.lockObj->transform()));
   } else {
-    auto done = [&item] {
+    auto done = [this, &item] {
       PlainPrefs::SetInt(item.playerPrefsKey, 1);
       ProtectedPrefs::SetInt(GC::TicketsKey, ProtectedPrefs::GetInt(GC::TicketsKey) - item.unlockPrice);
       GC::tickets -= item.unlockPrice;
       item.lockObj->SetActive(false);
       item.unlockBtn->gameObject().SetActive(false);
+      ResetDetails();  // the wallet shows the tickets spent as the lock goes
     };
     StartRoutine(ShrinkRoutine(this, &item.lockObj->transform(), done));
   }

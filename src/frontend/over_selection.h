@@ -54,6 +54,7 @@ class OverSelection : public GenericSingleton<OverSelection> {
 
  private:
   void CheckForMode();
+  void CentrePackages(int shown);
   void ShowLock(const OverLockItem& item);
 
   Ref<GameObject> holder_;

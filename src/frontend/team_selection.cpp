@@ -68,6 +68,8 @@ TeamSelection::TeamSelection(GameObject* holder)
   oppFlag_ = Widget<ui::Image>(holder, "opponentTeamFlag");
   title_ = Widget<ui::Label>(holder, "teamsTitle");
   oppSide_ = ui::WidgetObject(holder, "opponentSide");
+  mySide_ = Widget<ui::RectTransform>(holder, "mySide");
+  mySideBeside_ = mySide_->anchoredPosition();
   searchPanel_ = ui::WidgetObject(holder, "MULTIPLAYER_PANEL_FINAL");
   totalFeeText_ = Widget<ui::Label>(holder, "totalFeeText");
   shortfall_ = Widget<ui::Label>(holder, "teamsMessage");
@@ -130,6 +132,8 @@ void TeamSelection::CheckGameMode() {
   bool tournament = GC::PlayModeSelected == PlayMode::T20Tournament ||
                     GC::PlayModeSelected == PlayMode::PremierLeague || GC::PlayModeSelected == PlayMode::WorldCup;
   oppSide_->SetActive(!tournament);
+  // Alone, the player's card stands in the middle; with an opponent it stands beside the versus.
+  mySide_->SetAnchoredPosition(tournament ? Vec2(0, mySideBeside_.y) : mySideBeside_);
   searchPanel_->SetActive(false);
   if (quick && Req::isMultiplayer) {
     title_->text = "HEAD TO HEAD";

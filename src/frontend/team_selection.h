@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/math.h"
 #include "platform/core/singleton.h"
 #include "state/game_controller.h"
 
@@ -15,6 +16,7 @@ namespace ui {
 class Button;
 class Image;
 class Label;
+class RectTransform;
 }  // namespace ui
 
 // What the landing page hands over before the road starts: the variant and the special match's pair.
@@ -96,6 +98,8 @@ class TeamSelection : public GenericSingleton<TeamSelection> {
   ui::Image* oppFlag_;
   ui::Label* title_;
   GameObject* oppSide_;
+  ui::RectTransform* mySide_;
+  Vec2 mySideBeside_;  // the card's place in the layout, beside the opponent's
   GameObject* searchPanel_;
   ui::Label* totalFeeText_;
   ui::Label* shortfall_;

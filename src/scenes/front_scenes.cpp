@@ -22,6 +22,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "presentation/kits.h"
 #include "progression/league_screens.h"
 #include "progression/reward_clock.h"
 #include "progression/reward_popups.h"
@@ -57,6 +58,7 @@ void AddPlainCamera(Scene& scene) {
 // The figures' art of the menu's players; the backdrop's dressing lasts as long as it does.
 struct MenuCast : Component {
   art::FigureArt art;
+  std::vector<Jersey> jerseys;  // the kit each team wears, as in a match
   void OnDestroy() override { MenuFigures::dress = nullptr; }
 };
 
@@ -70,16 +72,19 @@ int SpotNumber(const Transform& spot) {
 
 // A player of the team `teamCode` in his kit, named on his back, standing at ease on `spot`; the spot's
 // earlier player goes.
-void DressSpot(const art::FigureArt& art, GameObject& spot, const std::string& teamCode) {
+void DressSpot(const MenuCast& cast, GameObject& spot, const std::string& teamCode) {
   for (Transform* old : std::vector<Transform*>(spot.transform().children())) Destroy(&old->gameObject());
   const auto& teams = GameController::TeamList;
   for (size_t team = 0; team < teams.size(); ++team) {
     if (Upper(teams[team].abbrevation) != teamCode) continue;
     const int player = SpotNumber(spot.transform());
-    art::FigureSpec desc{"fielder", static_cast<int>(team) % art::kTeamCount, player, false, "", 0};
+    auto jersey = std::find_if(cast.jerseys.begin(), cast.jerseys.end(),
+                               [&](const Jersey& j) { return Upper(j.name) == teamCode; });
+    const int kit = jersey != cast.jerseys.end() ? jersey->kit : static_cast<int>(team) % art::kTeamCount;
+    art::FigureSpec desc{"fielder", kit, player, false, "", 0};
     if (player < static_cast<int>(teams[team].PlayerList.size()))
       NameOnShirt(teams[team].PlayerList[static_cast<size_t>(player)], desc);
-    GameObject* figure = art::BuildFigure(spot.scene(), art, desc);
+    GameObject* figure = art::BuildFigure(spot.scene(), cast.art, desc);
     figure->transform().SetParent(&spot.transform(), false);
     figure->GetComponent<Animation>()->Play("HalvernLite_FielderIdle01");
     return;
@@ -93,9 +98,8 @@ void InstallMenuFigures(Scene& scene) {
     Log::Error("the menu's players cannot be dressed: {}", error);
     return;
   }
-  MenuFigures::dress = [art = &cast->art](GameObject& spot, const std::string& teamCode) {
-    DressSpot(*art, spot, teamCode);
-  };
+  if (!LoadJerseys(cast->art, cast->jerseys, error)) Log::Error("the menu's players wear no team's kit: {}", error);
+  MenuFigures::dress = [cast](GameObject& spot, const std::string& teamCode) { DressSpot(*cast, spot, teamCode); };
 }
 
 }  // namespace

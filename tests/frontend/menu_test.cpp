@@ -6,6 +6,7 @@
 #include "frontend/team_selection.h"
 #include "frontend_fixture.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/rect_transform.h"
 #include "state/auto_save.h"
 
 namespace vc::test {
@@ -28,17 +29,15 @@ class Menu : public FrontendTest {
   MainPage* page = nullptr;
 };
 
-TEST(MatchesToUnlock, CountsDownAndStopsAtZero) {
+TEST(MatchesToUnlock, CountsDownThenOffersTheTap) {
   struct Case {
     int required, played;
     bool special;
     const char* text;
   };
   const Case cases[] = {
-      {5, 4, true, "Play  1 Matches to Unlock"},
-      {5, 9, true, "Play  0 Matches to Unlock"},
-      {10, 0, false, "Play 10 Matches to Unlock"},
-      {10, 12, false, "Play 0 Matches to Unlock"},
+      {5, 4, true, "Play  1 Matches to Unlock"},   {5, 5, true, "Tap to Unlock"},    {5, 9, true, "Tap to Unlock"},
+      {10, 0, false, "Play 10 Matches to Unlock"}, {10, 12, false, "Tap to Unlock"},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesToUnlockText(c.required, c.played, c.special), c.text);
 }
@@ -139,6 +138,28 @@ TEST_F(Menu, TheOversScreenStoresThePackagePicked) {
   EXPECT_EQ(ads, "video;interstitial;");
 }
 
+// The lengths a mode offers stand evenly about the middle: three for quick play, two for the league.
+TEST_F(Menu, TheOversCardsStandInTheMiddle) {
+  auto across = [&](const std::string& name) {
+    for (GameObject* o : engine.scenes().active()->objects())
+      if (o->name() == name) return o->GetComponent<ui::RectTransform>()->anchoredPosition().x;
+    ADD_FAILURE() << "no " << name;
+    return 0.0f;
+  };
+  Start(0, 1000);
+  Press("quickPlayBtn");
+  EXPECT_FLOAT_EQ(across("package1"), -across("package3"));
+  EXPECT_FLOAT_EQ(across("package2"), 0);
+  Restart();
+  PlainPrefs::SetFloat("isluagueUnlock", 1);
+  Start(0, 1000);
+  Press("leagueBtn");
+  ASSERT_TRUE(Shown("package2"));
+  EXPECT_FALSE(Shown("package3"));
+  EXPECT_GT(across("package2"), 0);
+  EXPECT_FLOAT_EQ(across("package1"), -across("package2"));
+}
+
 TEST(OversKeys, EachModeStoresItsOwnIndexes) {
   struct Case {
     PlayMode mode;
@@ -172,6 +193,7 @@ TEST_F(Menu, ALockedPackageOpensWithEnoughTickets) {
     bool open = tickets == 5;
     EXPECT_EQ(PlainPrefs::GetInt("QPOversLock10"), open ? 1 : 0) << tickets << " tickets";
     EXPECT_EQ(ProtectedPrefs::GetInt("userTickets"), open ? 0 : 4);
+    EXPECT_EQ(TextOf("userTickets"), open ? "0" : "4") << "the wallet shown agrees with the store";
     EXPECT_EQ(Shown("package3Unlock"), !open);
     Restart();
   }

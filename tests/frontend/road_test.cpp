@@ -5,6 +5,7 @@
 #include "frontend/toss_page.h"
 #include "frontend_fixture.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/store/prefs.h"
 #include "state/auto_save.h"
 
@@ -134,7 +135,8 @@ TEST_F(Road, ANewPlayerReachesTheMatchByTapsAndASwipe) {
   EXPECT_EQ(ProtectedPrefs::GetString("exdiff"), "easy");
 }
 
-// The two sides' players stand before the team page's backdrop, one on each spot, in front of its camera.
+// The two sides' players stand before the team page's backdrop, one on each spot, in front of its camera,
+// each on his own card's side.
 TEST_F(Road, TheChosenSidesStandBeforeTheBackdrop) {
   ToLanding();
   Press("quickPlayBtn");
@@ -148,6 +150,10 @@ TEST_F(Road, TheChosenSidesStandBeforeTheBackdrop) {
     const Transform* camera = o->transform().parent();
     ASSERT_NE(camera, nullptr);
     EXPECT_GT(glm::dot(o->transform().position() - camera->position(), camera->forward()), 0) << "in front";
+    // The player's own side stands on the left, as his card does, the opponent's on the right.
+    const bool mine = camera->children().front() == &o->transform();
+    const float x = camera->gameObject().GetComponent<Camera>()->WorldToViewportPoint(o->transform().position()).x;
+    EXPECT_EQ(x < 0.5f, mine) << "viewport x " << x;
     ++dressed;
   }
   EXPECT_EQ(dressed, 2);

@@ -9,6 +9,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
 #include "rules/hud/after_over_summary.h"
 #include "rules/hud/batsman_cards.h"
 #include "rules/hud/field_preview.h"
@@ -63,6 +64,23 @@ TEST_F(PanelTest, TheSecondInningsSummaryHasBothSidesAndTheRequiredRate) {
   Scored(0, 140, 9, 120);  // no ball left: the rate reads 0.00
   hud().AfterOverSummaryShowMe();
   EXPECT_EQ(Text(s, "secondInningsRR"), "CURRENT RR 7.00\n REQUIRED RR 0.00");
+}
+
+// The card holds the rows it shows: shorter in the first innings, back to full height for the chase.
+TEST_F(PanelTest, TheSummaryCardFitsItsRows) {
+  auto height = [] {
+    return ui::Widget<ui::RectTransform>(&AfterOverSummary::instance()->gameObject(), "summaryPanel")->sizeDelta.y;
+  };
+  Scored(0, 54, 2, 42);
+  hud().AfterOverSummaryShowMe();
+  const float first = height();
+  Chase();
+  hud().AfterOverSummaryShowMe();
+  const float chase = height();
+  EXPECT_LT(first, chase);
+  GC::currentInnings = 0;
+  hud().AfterOverSummaryShowMe();
+  EXPECT_FLOAT_EQ(height(), first);
 }
 
 TEST_F(PanelTest, TheLeagueStageLine) {

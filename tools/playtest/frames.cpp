@@ -59,8 +59,12 @@ bool TimeDelivery(Application& app, MatchController& mc, int bowlerType, const s
 bool TimeLevel(Application& app, MatchController& mc, int level, const std::string& picture, std::ostream& out) {
   Quality::SetLevel(level);
   app.RunFrames(kWarmUpFrames);
-  // The scorecard that the match's opening shows in time would stay up, with nothing to close it.
-  if (MatchHud* hud = MatchHud::instance()) hud->BattingScorecardHide(true);
+  // The scorecard and the intro's skip button that the match's opening shows in time would stay up, with
+  // nothing to close them.
+  if (MatchHud* hud = MatchHud::instance()) {
+    hud->BattingScorecardHide(true);
+    hud->SkipButtonShow(false);
+  }
   FrameTimer timer;
   if (!TimeDelivery(app, mc, 0, picture, timer) || !TimeDelivery(app, mc, 2, "", timer)) return false;
   timer.Print(level, out);

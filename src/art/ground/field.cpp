@@ -60,8 +60,10 @@ void Pitch(Scene& scene) {
   Place(scene, "pitch", b.Finish(), m);
 }
 
-// The thirty-yard circle as painted discs, every 2.5 m.
+// The thirty-yard circle as painted discs, every 2.5 m; small and off-white, so the ones beside the camera
+// do not read as white blots.
 void InnerRing(Scene& scene) {
+  constexpr float kDiscRadius = 0.15f;
   MeshBuilder b;
   const int discs = static_cast<int>(kTwoPi * kInnerRing / 2.5f);
   for (int i = 0; i < discs; ++i) {
@@ -69,8 +71,9 @@ void InnerRing(Scene& scene) {
     Vec3 c(std::sin(a) * kInnerRing, 0.01f, std::cos(a) * kInnerRing);
     for (int k = 0; k < 8; ++k) {  // an octagon as four thin quads about its centre
       float a0 = kTwoPi * k / 8, a1 = kTwoPi * (k + 1) / 8;
-      Vec3 p0 = c + Vec3(std::sin(a0), 0, std::cos(a0)) * 0.2f, p1 = c + Vec3(std::sin(a1), 0, std::cos(a1)) * 0.2f;
-      b.Quad(c, p0, p1, c, {0, 1, 0}, {0.96f, 0.96f, 0.94f, 1});
+      Vec3 p0 = c + Vec3(std::sin(a0), 0, std::cos(a0)) * kDiscRadius;
+      Vec3 p1 = c + Vec3(std::sin(a1), 0, std::cos(a1)) * kDiscRadius;
+      b.Quad(c, p0, p1, c, {0, 1, 0}, {0.86f, 0.88f, 0.84f, 1});
     }
   }
   auto m = std::make_shared<Material>("ring", MaterialKind::lit);
@@ -156,12 +159,17 @@ void BuildSightScreens(Scene& scene) {
   MeshBuilder b;
   for (float end : {1.0f, -1.0f}) {
     float z = end * 76.5f;
-    // Three panels turned a little towards the pitch, on a dark frame.
+    // Three panels turned a little towards the pitch, each in a dark frame: a foot, a top rail and posts,
+    // so that even in the stands' shade they read as built screens and not as flat slabs.
+    const Vec4 frame = Rgb(50, 54, 62);
     for (int i = -1; i <= 1; ++i) {
       float yaw = (end > 0 ? 0.0f : 180.0f) - i * 12.0f;
       Vec3 centre(i * 7.6f, 3.9f, z + std::fabs(i) * 0.8f * end);
+      const Vec3 across = EulerToQuat({0, yaw, 0}) * Vec3(3.85f, 0, 0);  // centre to a post
       b.Box(centre, {7.8f, 6.4f, 0.3f}, yaw, Rgb(246, 246, 242), 0.9f);
-      b.Box(centre - Vec3(0, 3.5f, 0), {7.8f, 0.8f, 0.6f}, yaw, Rgb(50, 54, 62));
+      b.Box(centre - Vec3(0, 3.5f, 0), {7.8f, 0.8f, 0.6f}, yaw, frame);
+      b.Box(centre + Vec3(0, 3.25f, 0), {7.9f, 0.22f, 0.45f}, yaw, frame);
+      for (float side : {-1.0f, 1.0f}) b.Box(centre + across * side, {0.22f, 6.6f, 0.45f}, yaw, frame);
     }
   }
   auto m = std::make_shared<Material>("sightScreen", MaterialKind::lit);

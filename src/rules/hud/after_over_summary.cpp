@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
 #include "rules/hud/batting_scorecard.h"
 #include "rules/hud/bowling_scorecard.h"
 #include "rules/hud/hud_links.h"
@@ -47,6 +48,9 @@ AfterOverSummary::AfterOverSummary(GameObject* root)
   timerText_ = Widget<ui::Label>(root, "timerText");
   Team1Flag_ = Widget<ui::Image>(root, "Team1Flag");
   Team2Flag_ = Widget<ui::Image>(root, "Team2Flag");
+  panel_ = Widget<ui::RectTransform>(root, "summaryPanel");
+  fullPanel_ = panel_->sizeDelta;
+  secondRowHeight_ = Widget<ui::RectTransform>(root, "secondInningsHolder")->sizeDelta.y;
   holder_->SetActive(false);
 }
 
@@ -72,7 +76,9 @@ void AfterOverSummary::ValidateScoreDetails() {
 }
 
 void AfterOverSummary::FirstInnings(const TeamInfo& batting) {
+  // With one side's row the card is shorter by the other's, so no empty band stands above the prompt.
   secondInningsHolder_->SetActive(false);
+  panel_->sizeDelta = fullPanel_ - Vec2(0, secondRowHeight_);
   firstInningsScore_->text = Score(batting);
   ShowFlag(Team1Flag_, batting);
   firstInningsOvers_->text = FillMarks("AFTER # OVERS", IntText(CompletedOvers(batting))) + ": ";
@@ -81,6 +87,7 @@ void AfterOverSummary::FirstInnings(const TeamInfo& batting) {
 
 void AfterOverSummary::SecondInnings(const TeamInfo& first, const TeamInfo& chasing) {
   secondInningsHolder_->SetActive(true);
+  panel_->sizeDelta = fullPanel_;
   firstInningsScore_->text = Score(first);
   ShowFlag(Team1Flag_, first);
   firstInningsOvers_->text = "INNINGS COMPLETED";

@@ -5,6 +5,7 @@
 // bowler when the player's side bats. Widgets come from ui/after_over; a missing one throws at
 // construction, naming the layout and the widget.
 
+#include "platform/core/math.h"
 #include "platform/core/singleton.h"
 
 namespace vc {
@@ -13,6 +14,7 @@ struct TeamInfo;
 namespace ui {
 class Image;
 class Label;
+class RectTransform;
 }  // namespace ui
 
 class AfterOverSummary : public GenericSingleton<AfterOverSummary> {
@@ -45,6 +47,9 @@ class AfterOverSummary : public GenericSingleton<AfterOverSummary> {
   ui::Label *secondInningsScore_, *secondInningsRR_, *secondInningsOvers_;
   ui::Label *gameModeName_, *gameModeStage_, *timerText_;
   ui::Image *Team1Flag_, *Team2Flag_;
+  ui::RectTransform* panel_;
+  Vec2 fullPanel_;         // the card's size with both sides' rows
+  float secondRowHeight_;  // what the card loses without the second row
 };
 
 }  // namespace vc
