@@ -37,6 +37,8 @@ import sys
 import tempfile
 import time
 
+# What the game says when it stops while its last changes cannot be stored.
+LOST_ON_FULL_DISK = b"could not be written and are lost"
 
 class Ledger:
     """What the killed runs printed, in order, and the checks on it."""
@@ -105,7 +107,7 @@ class Ledger:
         self.table = now
 
 
-WALLET_LINE = re.compile(rb"Wallet: (coins|tickets) (-?\d+) -> (-?\d+) at tick (\d+)")
+WALLET_LINE = re.compile(rb"Wallet: (coins|tickets) (-?\d+) -> (-?\d+) at tick (\d+)|(" + LOST_ON_FULL_DISK + rb")")
 
 
 class Wallet:
@@ -118,9 +120,16 @@ class Wallet:
 
     def run(self, log, killed, where, faults):
         """Follows one run's logged changes; `killed` when it did not stop by itself."""
-        changes = [(m[1].decode(), int(m[2]), int(m[3]), int(m[4])) for m in WALLET_LINE.finditer(log)]
-        started = set()
-        for kind, before, after, _ in changes:
+        changes, started = [], set()
+        for m in WALLET_LINE.finditer(log):
+            # A start of the game within the run that could not store its last changes: the next start
+            # may begin from any balance.
+            if m[5]:
+                self.lost()
+                started.clear()
+                continue
+            changes.append((m[1].decode(), int(m[2]), int(m[3]), int(m[4])))
+            kind, before, after, _ = changes[-1]
             if kind in started:
                 allowed = {self.balance[kind]}
             elif kind in self.unknown:
@@ -255,10 +264,8 @@ def main():
                 disk.free(None)
             with open(log_path, "rb") as log:
                 logged = log.read()
-            stopped_full = b"could not be written and are lost" in logged
+            stopped_full = LOST_ON_FULL_DISK in logged
             wallet.run(logged, status is None, where, ledger.faults)
-            if stopped_full:
-                wallet.lost()
             # Which of the run's matches the loss fell in, its lines do not say: none of them is held to
             # its balls, nor the one still under way.
             ledger.skip = ledger.skip or stopped_full
