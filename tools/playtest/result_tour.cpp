@@ -1,6 +1,7 @@
 #include "playtest/result_tour.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -26,6 +27,7 @@ using GC = GameController;
 constexpr int kTicksPerSecond = 60;
 constexpr int kMostMatches = 10;  // a tie is rare: the tour names it missing rather than play on for it
 constexpr int kMostLooks = 240;   // two minutes of menus, a look every half second
+constexpr int kMostReplays = 3;
 
 // A quick match's ending, and how the player goes for it: which side he takes at the toss, how he plays.
 struct Ending {
@@ -74,11 +76,20 @@ class ResultRoad {
     return Press("summaryBtn") && Wait(1.0f) && Shot("x-summary");
   }
 
-  bool PlayOff(const std::string& prefix, const char* player) {
-    if (!Shot(prefix + "1-bracket") || !ToStadium(true) || !PlayToResult(player)) return false;
-    if (!Wait(2.5f) || !Shot(prefix + "2-result") || !Press("rightBtn") || !Wait(1.2f) || !Shot(prefix + "3-payout"))
-      return false;
-    return Press("rightBtn") && WaitForMenu() && Wait(1.0f) && Shot(prefix + "4-after");
+  bool PlayOff(const std::string& prefix, const char* player, const std::function<void()>& restage) {
+    for (int match = 0;; ++match) {
+      if (!Shot(prefix + "1-bracket") || !ToStadium(true) || !PlayToResult(player)) return false;
+      if (!Wait(2.5f) || !Shot(prefix + "2-result")) return false;
+      // A match to be won and lost is played again from the same bracket, a few times at most.
+      const bool again =
+          restage && match < kMostReplays && GameOverScreen::instance()->result().outcome == MatchOutcome::Loss;
+      if (!Press("rightBtn") || !Wait(1.2f) || !Shot(prefix + "3-payout")) return false;
+      if (!Press("rightBtn") || !WaitForMenu() || !Wait(1.0f) || !Shot(prefix + "4-after")) return false;
+      if (!again) return true;
+      if (Shown("failedClose") && (!Press("failedClose") || !Wait(0.5f))) return false;
+      restage();
+      if (!Press("leagueBtn") || !Wait(0.8f)) return false;
+    }
   }
 
  private:
@@ -195,8 +206,8 @@ bool PictureQuickPlayResults(Application& app, Driver& driver, const std::string
 }
 
 bool PicturePlayOffResult(Application& app, Driver& driver, const std::string& dir, const std::string& prefix,
-                          const char* player, std::ostream& err) {
-  return ResultRoad(app, driver, dir, err).PlayOff(prefix, player);
+                          const char* player, const std::function<void()>& restage, std::ostream& err) {
+  return ResultRoad(app, driver, dir, err).PlayOff(prefix, player, restage);
 }
 
 }  // namespace vc::playtest

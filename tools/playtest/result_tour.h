@@ -9,12 +9,13 @@
 //
 // The league's play-offs: from a bracket staged on the save, the menus' way to the player's play-off
 // match, the match, its result pages (the tournament's end banner after a final) and the page the result
-// leads to (the bracket again, or the landing page with the tournament-failed popup). Pictures
-// DIR/<prefix><n>-<page>.png.
+// leads to (the bracket again, or the landing page with the tournament-failed popup); a match to be won is
+// played again from its bracket when it is lost. Pictures DIR/<prefix><n>-<page>.png.
 //
 // Fail when a picture cannot be written, the menus do not lead to the stadium, or a match fails the soak's
 // checks; an ending that no match brought out is named on the error stream and the tour goes on.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -29,8 +30,9 @@ class Driver;
 // From the toss of a quick match.
 bool PictureQuickPlayResults(Application& app, Driver& driver, const std::string& dir, std::ostream& err);
 
-// From the league's bracket page, on a bracket staged for it.
+// From the league's bracket page, on a bracket staged for it. With `restage`, a lost match is played
+// again, a few times at most, from the bracket that it stages anew.
 bool PicturePlayOffResult(Application& app, Driver& driver, const std::string& dir, const std::string& prefix,
-                          const char* player, std::ostream& err);
+                          const char* player, const std::function<void()>& restage, std::ostream& err);
 
 }  // namespace vc::playtest

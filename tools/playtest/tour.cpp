@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "platform/store/prefs.h"
@@ -208,12 +209,15 @@ std::vector<StagedTour> StagedTours(const std::string& dir) {
       {Script(kReturningTour, dir, "r"), [] { StageBroke(0, "1"); }, nullptr},
       {Script(kBrokeTour, dir, "i"), [] { StageBroke(3, "662000000000000000"); }, nullptr}};
   // Each play-off match from its bracket page, through its result, to where the result leads.
-  for (const PlayOffMatch& m : kPlayOffMatches)
-    tours.push_back({std::string(kToLanding) + "wait 0.8\npress leagueBtn\nwait 0.8\n",
-                     [bracket = m.bracket] { StagePlayOffMatch(bracket); },
-                     [&dir, m](Application& app, Driver& driver) {
-                       return PicturePlayOffResult(app, driver, dir, m.prefix, m.player, std::cerr);
+  for (const PlayOffMatch& m : kPlayOffMatches) {
+    auto stage = [bracket = m.bracket] { StagePlayOffMatch(bracket); };
+    const bool toWin = std::string_view(m.player) == "good";
+    tours.push_back({std::string(kToLanding) + "wait 0.8\npress leagueBtn\nwait 0.8\n", stage,
+                     [&dir, m, stage, toWin](Application& app, Driver& driver) {
+                       return PicturePlayOffResult(app, driver, dir, m.prefix, m.player,
+                                                   toWin ? std::function<void()>(stage) : nullptr, std::cerr);
                      }});
+  }
   return tours;
 }
 
