@@ -10,7 +10,11 @@ the next start must work and go on from what was stored:
   * a match that a kill cut short resumes from its last or its last but one ball: across the kills in a
     match, the valid balls its ball lines printed are the balls it recorded, give or take one a kill;
   * the points table never goes back: a later table has played at least the games of an earlier one, at
-    the same stage of the season; its games are paid for (tickets spent); and the wallet never shows less than nothing.
+    the same stage of the season; its games are paid for (tickets spent); and the wallet never shows less than nothing;
+  * the wallet is what was started with, plus everything earned, less everything spent: the game logs each
+    change of a balance ("Wallet: coins 1000 -> 1100 at tick 532"), each must start from the balance the
+    one before left, and a run starts from the balance the last run left, or, when that run was killed, the
+    balance before its last tick (whose changes the kill may have cut off before they were stored).
 
 With --disk-mb the data folder is a small tmpfs (needs root), and half the runs fill it to its last byte at
 a random moment and free it again some seconds later, before the kill: the game plays on while nothing can
@@ -24,6 +28,7 @@ import argparse
 import json
 import os
 import random
+import re
 import selectors
 import shutil
 import signal
@@ -32,6 +37,8 @@ import sys
 import tempfile
 import time
 
+# What the game says when it stops while its last changes cannot be stored.
+LOST_ON_FULL_DISK = b"could not be written and are lost"
 
 class Ledger:
     """What the killed runs printed, in order, and the checks on it."""
@@ -98,6 +105,56 @@ class Ledger:
         if now[0] == 0 and games and j["ticketsSpent"] <= 0:
             self.faults.append(f"{where}: {games} league games played for {j['ticketsSpent']} tickets spent")
         self.table = now
+
+
+WALLET_LINE = re.compile(rb"Wallet: (coins|tickets) (-?\d+) -> (-?\d+) at tick (\d+)|(" + LOST_ON_FULL_DISK + rb")")
+
+
+class Wallet:
+    """The balances that the logged changes add up to, across the runs, and the checks on them."""
+
+    def __init__(self):
+        self.balance = {"coins": 0, "tickets": 0}  # an empty data folder has stored neither
+        self.before_last_tick = dict(self.balance)
+        self.unknown = set()  # kinds whose stored balance the game said it lost
+
+    def run(self, log, killed, where, faults):
+        """Follows one run's logged changes; `killed` when it did not stop by itself."""
+        changes, started = [], set()
+        for m in WALLET_LINE.finditer(log):
+            # A start of the game within the run that could not store its last changes: the next start
+            # may begin from any balance.
+            if m[5]:
+                self.lost()
+                started.clear()
+                continue
+            changes.append((m[1].decode(), int(m[2]), int(m[3]), int(m[4])))
+            kind, before, after, _ = changes[-1]
+            if kind in started:
+                allowed = {self.balance[kind]}
+            elif kind in self.unknown:
+                allowed = {before}
+            else:
+                allowed = {self.balance[kind], self.before_last_tick[kind]}
+            if before not in allowed:
+                faults.append(f"{where}: {kind} went from {before} to {after}, but stood at "
+                              f"{' or '.join(map(str, sorted(allowed)))}: a change was not accounted for")
+                return
+            started.add(kind)
+            self.unknown.discard(kind)
+            self.balance[kind] = after
+        self.before_last_tick = dict(self.balance)
+        if killed and changes:
+            last = changes[-1][3]
+            # Each start of the game counts its ticks from nought: the last tick is the run's last lines.
+            for kind, before, _, tick in reversed(changes):
+                if tick != last:
+                    break
+                self.before_last_tick[kind] = before
+
+    def lost(self):
+        """The game said that changes it could not store are lost: the next run may start from any balance."""
+        self.unknown = {"coins", "tickets"}
 
 
 def run_once(playtest, seed, data, events, log):
@@ -192,7 +249,7 @@ def main():
     if a.disk_mb:
         mount_small_disk(data, a.disk_mb)
         disk = FullDisk(data)
-    ledger, started = Ledger(), time.monotonic()
+    ledger, wallet, started = Ledger(), Wallet(), time.monotonic()
     try:
         for k in range(a.kills):
             seed = a.seed * 1000 + k
@@ -206,7 +263,9 @@ def main():
             if disk:
                 disk.free(None)
             with open(log_path, "rb") as log:
-                stopped_full = b"could not be written and are lost" in log.read()
+                logged = log.read()
+            stopped_full = LOST_ON_FULL_DISK in logged
+            wallet.run(logged, status is None, where, ledger.faults)
             # Which of the run's matches the loss fell in, its lines do not say: none of them is held to
             # its balls, nor the one still under way.
             ledger.skip = ledger.skip or stopped_full
@@ -225,7 +284,8 @@ def main():
             # The killed game's last processes may still hold the folder for a moment.
             subprocess.run(["umount", "--lazy", data])
     print(json.dumps({"type": "kills", "seed": a.seed, "kills": a.kills, "diskMb": a.disk_mb,
-                      "matchesChecked": ledger.checked,
+                      "matchesChecked": ledger.checked, "coins": wallet.balance["coins"],
+                      "tickets": wallet.balance["tickets"],
                       "lostOnFullDisk": ledger.unsaved, "wallSeconds": round(time.monotonic() - started, 1),
                       "faults": ledger.faults}))
     for f in ledger.faults:

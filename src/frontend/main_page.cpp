@@ -20,6 +20,7 @@
 #include "progression/reward_clock.h"
 #include "state/auto_save.h"
 #include "state/game_controller.h"
+#include "state/player_prefs.h"
 #include "state/xml_reader.h"
 
 namespace vc {
@@ -135,8 +136,7 @@ void MainPage::Start() {
   std::string entered = GC::screenToDisplay;
   MenuLinks::Call(MenuLinks::showSmallBanner);
   ShowMe();
-  ProtectedPrefs::SetInt(GC::TicketsKey, GC::tickets);
-  ProtectedPrefs::SetInt(GC::CoinsKey, GC::Coins);
+  SavePlayerPrefs::SaveWallet();
   ResetDetails();
   MenuLinks::Call(MenuLinks::showStaticInterstitial);
   GC::screenToDisplay = entered;
@@ -189,8 +189,7 @@ void MainPage::StartUnlock(const Unlockable& u, int price) {
   auto done = [this, u, price] {
     PlainPrefs::SetFloat(*u.key, 1.0f);
     if (price != -1) {
-      ProtectedPrefs::SetInt(GC::CoinsKey, ProtectedPrefs::GetInt(GC::CoinsKey) - price);
-      GC::Coins -= price;
+      SavePlayerPrefs::SaveUserCoins(-price, price, 0);
       ResetDetails();
     }
     u.play->gameObject().SetActive(true);
@@ -311,16 +310,14 @@ void MainPage::OpenStore() {
 
 void MainPage::GiveCoinReward() {
   Log::Info("100 Coins");
-  GC::Coins += 100;
-  ProtectedPrefs::SetInt(GC::CoinsKey, GC::Coins);
+  SavePlayerPrefs::SaveUserCoins(100, 0, 0);
   ResetDetails();
   ShowMessage("You Have Recived 100 Coins");
 }
 
 void MainPage::GiveTicketReward() {
   Log::Info("2 Tickets");
-  GC::tickets += 2;
-  ProtectedPrefs::SetInt(GC::TicketsKey, GC::tickets);
+  SavePlayerPrefs::SaveUserTickets(2, 0, 0);
   ResetDetails();
   ShowMessage("You Have Recived 2 Tickets");
 }

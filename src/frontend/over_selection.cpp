@@ -13,6 +13,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "state/player_prefs.h"
 
 namespace vc {
 namespace {
@@ -178,8 +179,7 @@ void OverSelection::UnlockOver(int index) {
   } else {
     auto done = [this, &item] {
       PlainPrefs::SetInt(item.playerPrefsKey, 1);
-      ProtectedPrefs::SetInt(GC::TicketsKey, ProtectedPrefs::GetInt(GC::TicketsKey) - item.unlockPrice);
-      GC::tickets -= item.unlockPrice;
+      SavePlayerPrefs::SaveUserTickets(-item.unlockPrice, 0, 0);
       item.lockObj->SetActive(false);
       item.unlockBtn->gameObject().SetActive(false);
       ResetDetails();  // the wallet shows the tickets spent as the lock goes

@@ -59,12 +59,12 @@ void PreloaderHandler::PurgeSavedMatches() {
 }
 
 void PreloaderHandler::GetUserTicketDetails() {
-  if (!ProtectedPrefs::HasKey(GC::TicketsKey)) ProtectedPrefs::SetInt(GC::TicketsKey, 10);
+  SavePlayerPrefs::SaveStartingBalance(GC::TicketsKey, 10);
   GC::tickets = ProtectedPrefs::GetInt(GC::TicketsKey);
 }
 
 void PreloaderHandler::GetUserCoinDetails() {
-  if (!ProtectedPrefs::HasKey(GC::CoinsKey)) ProtectedPrefs::SetInt(GC::CoinsKey, 1000);
+  SavePlayerPrefs::SaveStartingBalance(GC::CoinsKey, 1000);
   GC::Coins = ProtectedPrefs::GetInt(GC::CoinsKey);
 }
 

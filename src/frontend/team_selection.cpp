@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/sprite.h"
+#include "state/player_prefs.h"
 
 namespace vc {
 namespace {
@@ -269,8 +270,7 @@ Routine TeamSelection::Search() {
     oppTeamSelectionLeftArrow();
     co_await WaitForSeconds(0.1f);
   }
-  ProtectedPrefs::SetInt(GC::CoinsKey, ProtectedPrefs::GetInt(GC::CoinsKey) - kMultiplayerFee);
-  GC::Coins -= kMultiplayerFee;
+  SavePlayerPrefs::SaveUserCoins(-kMultiplayerFee, kMultiplayerFee, 0);
   Routine count = CountFees(1);
   co_await count;
   searching_ = false;

@@ -141,7 +141,7 @@ void GameOverDisplay::ShowMe() {
   Show(leftBtn_, false);
   pageNumber = 1;
   if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = nullptr;
-  CallLink(ResultLinks::hidePauseScreen);
+  CallLink(ResultLinks::hideMatchScreens);
   GC::pageName.clear();
   MatchEventCounts counts = ResultLinks::eventCounts ? ResultLinks::eventCounts() : MatchEventCounts{};
   MatchTotals totals = CurrentTotals();

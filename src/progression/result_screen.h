@@ -32,7 +32,9 @@ struct ResultLinks {
   static inline std::function<void(std::string_view)> playGameSound;
   // The rules' screen state: idle, or the result shown.
   static inline std::function<void(bool resultShown)> setResultShown;
-  static inline std::function<void()> hidePauseScreen;
+  // The match's screens drawn above the result come down as it opens: the pause menu, and a last ball's
+  // banner with the transition overlay that follows it.
+  static inline std::function<void()> hideMatchScreens;
   // The in-match scorecards: 2 batting, 3 bowling.
   static inline std::function<void(int)> openScorecard;
   // Dresses the result screen's players in a team's kit: the winners when `winners`, else the losers.

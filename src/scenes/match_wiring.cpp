@@ -54,9 +54,11 @@ void LinkResults() {
   };
   ResultLinks::playGameSound = [](std::string_view type) { WithRules([&](GameMode& gm) { gm.PlayGameSound(type); }); };
   ResultLinks::setResultShown = [](bool shown) { WithRules([&](GameMode& gm) { gm.SetResultShown(shown); }); };
-  ResultLinks::hidePauseScreen = [] {
+  ResultLinks::hideMatchScreens = [] {
     WithRules([](GameMode& gm) {
-      if (gm.screens) gm.screens->PauseGameScreenHide(true);
+      if (!gm.screens) return;
+      gm.screens->PauseGameScreenHide(true);
+      gm.screens->BoundaryAnimationHideMe();
     });
   };
   // The match summary's scorecards: 2 batting, 3 bowling.

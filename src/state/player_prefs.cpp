@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
+#include "platform/core/time.h"
 #include "platform/store/prefs.h"
 #include "state/game_controller.h"
 
@@ -16,6 +17,16 @@ using GC = GameController;
 // Re-reads `field` from the store when the key is there.
 void Refresh(const std::string& key, int& field) {
   if (ProtectedPrefs::HasKey(key)) field = ProtectedPrefs::GetInt(key);
+}
+
+// Stores a wallet balance. Each change is logged with the balance before and after and the tick, so that
+// a run's log accounts for every coin and ticket: each line starts from where the last one left off.
+void StoreBalance(const std::string& key, int balance) {
+  const int before = ProtectedPrefs::GetInt(key);
+  ProtectedPrefs::SetInt(key, balance);
+  if (balance != before)
+    Log::Info("Wallet: {} {} -> {} at tick {}", key == GC::CoinsKey ? "coins" : "tickets", before, balance,
+              Time::frameCount());
 }
 
 int AddClamped(int balance, int amount) {
@@ -90,7 +101,7 @@ void SavePlayerPrefs::SaveUserCoins(int coinAmount, int /*spentCoins*/, int earn
   Refresh("userEarnedCoins", GC::earnedCoins);
   GC::Coins = AddClamped(GC::Coins, coinAmount);
   GC::earnedCoins += earnedCoins;
-  ProtectedPrefs::SetInt(GC::CoinsKey, GC::Coins);
+  StoreBalance(GC::CoinsKey, GC::Coins);
   ProtectedPrefs::SetInt("userEarnedCoins", GC::earnedCoins);
 }
 
@@ -101,12 +112,19 @@ void SavePlayerPrefs::SaveUserTickets(int TicketAmount, int spentTickets, int ea
   GC::tickets = AddClamped(GC::tickets, TicketAmount);
   GC::earnedTickets += earnedTickets;
   GC::spendTickets += spentTickets;
-  ProtectedPrefs::SetInt(GC::TicketsKey, GC::tickets);
+  StoreBalance(GC::TicketsKey, GC::tickets);
   ProtectedPrefs::SetInt("userEarnedTickets", GC::earnedTickets);
   ProtectedPrefs::SetInt("userSpendTickets", GC::spendTickets);
 }
 
-void SavePlayerPrefs::SaveUserTickets() { ProtectedPrefs::SetInt(GC::TicketsKey, GC::tickets); }
+void SavePlayerPrefs::SaveWallet() {
+  StoreBalance(GC::CoinsKey, GC::Coins);
+  StoreBalance(GC::TicketsKey, GC::tickets);
+}
+
+void SavePlayerPrefs::SaveStartingBalance(const std::string& key, int balance) {
+  if (!ProtectedPrefs::HasKey(key)) StoreBalance(key, balance);
+}
 
 void SavePlayerPrefs::SetSettingsList() {
   std::string text;
@@ -146,8 +164,7 @@ void SavePlayerPrefs::ClearAllTournamentProgress() {
 
 void SavePlayerPrefs::OnSignOut() {
   GC::tickets = GC::Coins = GC::XPs = GC::sixMeterCount = 0;
-  ProtectedPrefs::SetInt(GC::CoinsKey, 0);
-  ProtectedPrefs::SetInt(GC::TicketsKey, 0);
+  SaveWallet();
   ProtectedPrefs::SetInt(GC::XPKey, 0);
   ClearAllTournamentProgress();
   SetSettingsList();

@@ -1,7 +1,8 @@
 #pragma once
 // The wallet, the sound settings, the team lists and the knockout stage in the protected store, with their
 // in-memory copies in GameController. The stored balances are the record: every mutation re-reads them
-// first. Keys and texts are exact ("userCoins", "Settings", "teamlistPremierLeague", ...).
+// first, and every change of a balance is logged ("Wallet: coins 1000 -> 1100 at tick 532"). Keys and
+// texts are exact ("userCoins", "Settings", "teamlistPremierLeague", ...).
 
 #include <string>
 
@@ -17,8 +18,10 @@ class SavePlayerPrefs {
   // As SaveUserCoins for "userTickets" and "userEarnedTickets"; also adds `spentTickets` to
   // "userSpendTickets". A payment passes the negative amount and the amount spent.
   static void SaveUserTickets(int TicketAmount, int spentTickets, int earnedTickets);
-  // Stores GameController::tickets under "userTickets" as it stands.
-  static void SaveUserTickets();
+  // Stores the wallet in memory, GameController::Coins and tickets, as it stands.
+  static void SaveWallet();
+  // A new player's balance: stored under `key` ("userCoins" or "userTickets") when none is there yet.
+  static void SaveStartingBalance(const std::string& key, int balance);
 
   // Stores "Settings": music switch, ambient switch, menu volume, effects volume, each followed by "|"
   // ("1|1|1|1|"), and logs it.

@@ -31,7 +31,9 @@ class RewardClock : public ::testing::Test {
     engine->scenes().Register("MainMenu", [this](Scene& s) { Build(s); });
     engine->scenes().Load("MainMenu");
     engine->Tick();
+    // The wallet in memory as the start-up reads it, not as an earlier test left it.
     GC::Coins = ProtectedPrefs::GetInt("userCoins");
+    GC::earnedCoins = ProtectedPrefs::GetInt("userEarnedCoins");
   }
 
   void Build(Scene& s) {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <locale>
+#include <sstream>
 
 #include "platform/core/log.h"
 #include "platform/store/prefs.h"
@@ -187,7 +188,8 @@ TEST_F(PlayerPrefs, SmallWritersAndSignOut) {
   ProtectedPrefs::SetString("PremierLeague", "0|3|1|3$|won&");
   GC::Coins = 5, GC::tickets = 6, GC::XPs = 7, GC::PremierLeagueData = "0|3|1|3$|won&", GC::WCTournamentStage = 2;
   GC::LevelId = 4, GC::tickets = 9;
-  SavePlayerPrefs::SaveUserTickets();
+  SavePlayerPrefs::SaveWallet();
+  EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 5);
   EXPECT_EQ(ProtectedPrefs::GetInt("userTickets"), 9);
   SavePlayerPrefs::OnSignOut();
   EXPECT_EQ(ProtectedPrefs::GetInt("userCoins", -1), 0);
@@ -197,6 +199,28 @@ TEST_F(PlayerPrefs, SmallWritersAndSignOut) {
   EXPECT_EQ(GC::PremierLeagueData, "");
   EXPECT_TRUE(ProtectedPrefs::HasKey("PremierLeague"));  // the stored progress is untouched
   EXPECT_TRUE(ProtectedPrefs::HasKey("Settings"));
+}
+
+// The log accounts for the wallet: one line a change, each from the balance the last one left, and none
+// when a store leaves a balance as it was.
+TEST_F(PlayerPrefs, EveryChangeOfTheWalletIsLoggedFromTheBalanceBefore) {
+  Log::ClearRecent();
+  SavePlayerPrefs::SaveStartingBalance(GC::CoinsKey, 1000);
+  SavePlayerPrefs::SaveStartingBalance(GC::TicketsKey, 10);
+  SavePlayerPrefs::SaveStartingBalance(GC::CoinsKey, 5);  // a balance already stored stays
+  SavePlayerPrefs::SaveUserCoins(-300, 300, 0);
+  SavePlayerPrefs::SaveUserTickets(2, 0, 2);
+  SavePlayerPrefs::SaveUserCoins(-900, 900, 0);  // clamped at nothing
+  GC::Coins = 0, GC::tickets = 12;
+  SavePlayerPrefs::SaveWallet();
+  std::vector<std::string> lines;
+  std::istringstream recent(Log::Recent());
+  for (std::string line; std::getline(recent, line);)
+    if (line.starts_with("Wallet: ")) lines.push_back(line.substr(0, line.find(" at tick")));
+  const std::vector<std::string> expected = {"Wallet: coins 0 -> 1000", "Wallet: tickets 0 -> 10",
+                                             "Wallet: coins 1000 -> 700", "Wallet: tickets 10 -> 12",
+                                             "Wallet: coins 700 -> 0"};
+  EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

@@ -50,6 +50,13 @@ bool Driver::Execute(const Command& c) {
   return true;
 }
 
+std::string ControlsOnScreen() {
+  std::string names;
+  for (const ui::ControlInfo& c : ui::UiSystem::Get().VisibleControls())
+    names += " " + c.name + (c.interactable ? "*" : "");
+  return names;
+}
+
 Vec2 Driver::ScreenPoint(float x, float y) const { return {x, static_cast<float>(Screen::height()) - y}; }
 
 void Driver::Tap(Vec2 point) {

@@ -10,6 +10,9 @@
 
 namespace vc::playtest {
 
+// The controls on screen, by name, each interactable one marked "*": " pauseBtn* stripText".
+std::string ControlsOnScreen();
+
 class Driver {
  public:
   Driver(Application& app, std::ostream& out) : app_(app), out_(out) {}

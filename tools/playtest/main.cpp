@@ -40,6 +40,7 @@
 #include "playtest/ground.h"
 #include "playtest/hud.h"
 #include "playtest/match_tour.h"
+#include "playtest/result_tour.h"
 #include "playtest/reviews.h"
 #include "playtest/season.h"
 #include "playtest/soak.h"
@@ -277,13 +278,24 @@ int main(int argc, char** argv) {
                            });
       }))
     return 1;
+  // Quick matches played again from the toss until each ending has come, with the result's pages.
+  Scratch results(true);
+  options.dataDir = results.dir;
+  if (!InChild([&] {
+        return RunCommands(options, vc::playtest::QuickMatchScript(options.width, options.height), "result tour",
+                           nullptr, [&](vc::Application& app, vc::playtest::Driver& driver) {
+                             return vc::playtest::PictureQuickPlayResults(app, driver, tourDir, std::cerr);
+                           });
+      }))
+    return 1;
   Scratch adverts(true, vc::playtest::kAllAdvertsFilled);
   options.dataDir = adverts.dir;
   if (!InChild([&] { return RunCommands(options, vc::playtest::AdvertTourScript(tourDir), "advert tour"); })) return 1;
   for (const vc::playtest::StagedTour& staged : vc::playtest::StagedTours(tourDir)) {
     Scratch save(true);
     options.dataDir = save.dir;
-    if (!InChild([&] { return RunCommands(options, staged.script, "staged tour", staged.stage); })) return 1;
+    if (!InChild([&] { return RunCommands(options, staged.script, "staged tour", staged.stage, staged.then); }))
+      return 1;
   }
   // The match as it is broadcast: each stage of a ball, the intro and the walks, every replay and review.
   const int w = options.width, h = options.height;

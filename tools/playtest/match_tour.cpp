@@ -260,10 +260,7 @@ class MatchTour {
   }
 
   bool Fail(const std::string& what) {
-    err_ << "tour: in the match, " << what << "\n  " << State() << "\n  on screen:";
-    for (const ui::ControlInfo& c : ui::UiSystem::Get().VisibleControls())
-      err_ << " " << c.name << (c.interactable ? "*" : "");
-    err_ << "\n";
+    err_ << "tour: in the match, " << what << "\n  " << State() << "\n  on screen:" << ControlsOnScreen() << "\n";
     return false;
   }
 

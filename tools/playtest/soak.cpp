@@ -273,6 +273,8 @@ class ReportTap : public MatchRules {
   BallReport last;
   bool parked = false;  // the last report was held back for an edge review, whose verdict follows
 
+  MatchRules& inner() const { return rules_; }
+
   void UpdateCurrentBall(const BallReport& report) override {
     ++reports;
     last = report;
@@ -350,8 +352,8 @@ struct Tally {
 
 using GC = GameController;
 
-// The state that the set-up road leaves for a quick match of `overs` overs, the user's side batting first
-// when `userBatsFirst`: the teams read from the game's fixtures, as the menu reads them.
+}  // namespace
+
 bool SetUpQuickMatch(int overs, bool userBatsFirst, std::string& error) {
   const std::optional<std::string> fixtures = Resources::LoadText("PremierLeagueMatches/PremierLeagueMatches");
   if (!fixtures || XMLReader::ParseWorldCupTeams(*fixtures) || GC::TeamList.size() < 2) {
@@ -374,8 +376,6 @@ bool SetUpQuickMatch(int overs, bool userBatsFirst, std::string& error) {
   return true;
 }
 
-}  // namespace
-
 class SoakMatch::Impl {
  public:
   Impl(Application& app, const SoakOptions& o, std::ostream& out, std::ostream& err)
@@ -385,6 +385,12 @@ class SoakMatch::Impl {
         err_(err),
         rng_(o.seed),
         player_(o.player, o.input, rng_, app.engine().Get<InputSystem>()) {}
+
+  // A match still on when the soak ends goes on with its own rules, not with the freed tap.
+  ~Impl() {
+    MatchController* mc = MatchController::instance();
+    if (tap_ && mc && mc->rules == tap_.get()) mc->rules = &tap_->inner();
+  }
 
   // From the stadium's first scorecard (or the ball a saved match resumes at) to the menu after its result.
   bool Play(int match, std::optional<int> stopAfter) {

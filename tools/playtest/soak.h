@@ -41,6 +41,11 @@ struct SoakOptions {
 
 int RunSoak(const SoakOptions& options, std::ostream& out, std::ostream& err);
 
+// The state that the set-up road leaves for a quick match of `overs` overs, the user's side batting first
+// when `userBatsFirst`: the teams read from the game's fixtures, as the menu reads them. False, with
+// `error`, when the teams cannot be read.
+bool SetUpQuickMatch(int overs, bool userBatsFirst, std::string& error);
+
 // The soak's way through the match of the stadium that is open: its player (options.player, seeded by
 // options.seed), its checks and its lines. Other drivers that reach the stadium through the menus play it so.
 class SoakMatch {

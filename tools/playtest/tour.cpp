@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <iostream>
+#include <string_view>
 #include <vector>
 
 #include "platform/store/prefs.h"
+#include "playtest/result_tour.h"
 #include "progression/premier_league.h"
 #include "state/game_controller.h"
 
@@ -30,7 +33,8 @@ const std::vector<Stop> kTour = {
     {"press messageClose\npress coinRewardBtn\nwait 0.6", "rewarded-advert"},
     {"wait 3", "rewarded-advert-seen-out"},
     {"press adClose\nwait 0.3", "coin-reward"},
-    {"press messageClose\npress ticketRewardBtn\nwait 0.6\npress adClose\nwait 0.3", "ticket-reward"},
+    // The next video loads as the last one closes: the player reads the message first.
+    {"wait 1\npress messageClose\npress ticketRewardBtn\nwait 0.6\npress adClose\nwait 0.3", "ticket-reward"},
     {"press messageClose\npress leagueUnlockBtn\nwait 0.6", "league-unlocked"},
     {"press leagueBtn\nwait 0.5", "league-overs"},
     {"press package1\npress NextButton\nwait 0.5", "league-team"},
@@ -171,15 +175,50 @@ void StageLeagueMatch() {
   ProtectedPrefs::SetInt("PremierLeagueOvers", 2);  // ten overs, as the overs screen leaves it
 }
 
+// A play-off match of the player's team (3) to be played, on the bracket as the season stores it: the
+// stage (1 the first round, 2 the second qualifier, 3 the final), the fixture of the stage, the rounds.
+struct PlayOffMatch {
+  const char* prefix;
+  const char* bracket;
+  const char* player;  // the soak's player kind: "good" to win it, "idle" to lose it
+};
+
+// clang-format off
+const PlayOffMatch kPlayOffMatches[] = {
+    {"q", "1&3&0&3-1|2-0##", "idle"},          // qualifier 1 lost: the second qualifier still to come
+    {"e", "1&3&1&0-1|2-3#1-#0-", "idle"},      // the eliminator lost: out
+    {"t", "2&3&0&0-1|2-3#1-3#0-", "idle"},     // the second qualifier lost: out
+    {"c", "3&3&0&0-1|2-3#1-3#0-3", "good"},    // the final, to be won
+    {"l", "3&3&0&0-1|2-3#1-3#0-3", "idle"},    // the final lost
+};
+// clang-format on
+
+void StagePlayOffMatch(const char* bracket) {
+  StageLeagueMatch();
+  ProtectedPrefs::SetString("PremierLeaguePlayOff", bracket);
+}
+
 }  // namespace
 
 std::vector<StagedTour> StagedTours(const std::string& dir) {
-  return {{std::string(kToLanding) + Script(kShortfallTour, dir, "s"), StageShortOfTickets},
-          {std::string(kToLanding) + Script(kPlayOffTour, dir, "p"), StagePlayOffs},
-          {std::string(kToLanding) + Script(kVariantsTour, dir, "u"), StageVariantsUnlocked},
-          {std::string(kToLanding) + Script(kFeeTour, dir, "f"), StageLeagueMatch},
-          {Script(kReturningTour, dir, "r"), [] { StageBroke(0, "1"); }},
-          {Script(kBrokeTour, dir, "i"), [] { StageBroke(3, "662000000000000000"); }}};
+  std::vector<StagedTour> tours = {
+      {std::string(kToLanding) + Script(kShortfallTour, dir, "s"), StageShortOfTickets, nullptr},
+      {std::string(kToLanding) + Script(kPlayOffTour, dir, "p"), StagePlayOffs, nullptr},
+      {std::string(kToLanding) + Script(kVariantsTour, dir, "u"), StageVariantsUnlocked, nullptr},
+      {std::string(kToLanding) + Script(kFeeTour, dir, "f"), StageLeagueMatch, nullptr},
+      {Script(kReturningTour, dir, "r"), [] { StageBroke(0, "1"); }, nullptr},
+      {Script(kBrokeTour, dir, "i"), [] { StageBroke(3, "662000000000000000"); }, nullptr}};
+  // Each play-off match from its bracket page, through its result, to where the result leads.
+  for (const PlayOffMatch& m : kPlayOffMatches) {
+    auto stage = [bracket = m.bracket] { StagePlayOffMatch(bracket); };
+    const bool toWin = std::string_view(m.player) == "good";
+    tours.push_back({std::string(kToLanding) + "wait 0.8\npress leagueBtn\nwait 0.8\n", stage,
+                     [&dir, m, stage, toWin](Application& app, Driver& driver) {
+                       return PicturePlayOffResult(app, driver, dir, m.prefix, m.player,
+                                                   toWin ? std::function<void()>(stage) : nullptr, std::cerr);
+                     }});
+  }
+  return tours;
 }
 
 const char* const kAllAdvertsFilled = R"({"ads": {"latencySeconds": 0, "fill": {

@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+namespace vc {
+class Application;
+}
+
 namespace vc::playtest {
+
+class Driver;
 
 // The script of the tour on a screen of width x height pixels, saving DIR/<nn>-<screen>.png.
 std::string TourScript(const std::string& dir, int width, int height);
@@ -17,10 +23,11 @@ extern const char* const kAllAdvertsFilled;
 std::string AdvertTourScript(const std::string& dir);
 
 // The screens that only a season under way reaches, each on a new save staged for it before the game starts:
-// DIR/<letter><n>-<screen>.png.
+// DIR/<letter><n>-<screen>.png. `then`, when set, plays on from where the script left the game.
 struct StagedTour {
   std::string script;
   std::function<void()> stage;
+  std::function<bool(Application&, Driver&)> then;
 };
 std::vector<StagedTour> StagedTours(const std::string& dir);
 
