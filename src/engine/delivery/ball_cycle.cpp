@@ -403,10 +403,11 @@ void MatchController::NewOver() {
   ShowAllPlayers();
 }
 
+// A free hit still due when the innings ends is dropped, the user's free-hit mark with it.
 void MatchController::resetNoBallVairables() {
   lastBowledBall = "lineball";
-  GameController::isFreeHitBall = false;
-  lineFreeHit = false;
+  GameController::isFreeHitBall = GameController::isFreeHit = false;
+  lineFreeHit = freeHit = isFreeHit = false;
 }
 
 }  // namespace vc
