@@ -359,6 +359,14 @@ void GameMode::ShowFreeHitBg(bool show) {
   if (screens) screens->ScoreBoardShowFreeHitBg(show);
 }
 
+void GameMode::ShowFieldChangeAlert(bool show) {
+  if (!screens) return;
+  if (show)
+    screens->PreviewScreenShowAlertPopup();
+  else
+    screens->PreviewScreenHideAlertPopup();
+}
+
 void GameMode::EnablePauseButton(bool enable) {
   if (screens) screens->ScoreBoardHidePause(!enable);
 }

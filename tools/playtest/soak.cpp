@@ -288,6 +288,7 @@ class ReportTap : public MatchRules {
   void UpdateStripText(std::string_view text) override { rules_.UpdateStripText(text); }
   void BowlerToBatsman() override { rules_.BowlerToBatsman(); }
   void ShowFreeHitBg(bool show) override { rules_.ShowFreeHitBg(show); }
+  void ShowFieldChangeAlert(bool show) override { rules_.ShowFieldChangeAlert(show); }
   void HideUIMenu(bool hide) override { rules_.HideUIMenu(hide); }
   void EnablePauseButton(bool enable) override { rules_.EnablePauseButton(enable); }
   void SetCanResumeGame(bool can) override { rules_.SetCanResumeGame(can); }

@@ -386,6 +386,7 @@ class MatchController : public GenericSingleton<MatchController> {
 
   int ballSerial_ = 0;
   bool warmingUp_ = false;
+  bool fieldChangeAlert_ = false;  // the notice of the computer's new field is up until the ball is bowled
   mutable std::string runUpClip_;  // RunUpClip's storage
 };
 
