@@ -18,8 +18,9 @@ struct Outcome {
 };
 
 struct StadiumSoakTest : StadiumTest {
-  // Bowls one ball; when `userBats` the user commits to `code` as the ball passes the pitch's middle.
-  Outcome Deliver(bool userBats, int code, bool lofted, Rng& pick) {
+  // Bowls one ball; when `userBats` the user commits to `code` as the ball passes `commitZ`, by default
+  // the pitch's middle, where the timing needle reads 0.
+  Outcome Deliver(bool userBats, int code, bool lofted, Rng& pick, float commitZ = 0) {
     Outcome o;
     mc().BowlNextBall(userBats ? "user" : "computer", userBats ? "computer" : "user");
     mc().StartBowling();
@@ -27,7 +28,7 @@ struct StadiumSoakTest : StadiumTest {
     o.released = true;
     bool swiped = false;
     for (int i = 0; i < 60 * 4 && mc().ballStatus == "bowling"; ++i) {
-      if (userBats && !swiped && mc().ball.transform->position().z >= 0) {
+      if (userBats && !swiped && mc().ball.transform->position().z >= commitZ) {
         mc().shotAngle = SectorMiddle(static_cast<ShotDirection>(code)) + pick.Range(-20.0f, 20.0f);
         mc().ShotSelected(lofted, code);
         swiped = true;
@@ -52,6 +53,25 @@ TEST_F(StadiumSoakTest, DeliveriesPlayLikeCricket) {
   }
   figures.Print();
   EXPECT_GE(figures.nearBlade, 0.9f * figures.contacts) << "the ball turns away from the blade";
+}
+
+// A stroke played far too early comes down over the ball and inside its line: it rarely meets the ball,
+// and straight balls go on to the stumps, where a timed stroke meets nearly all of them.
+TEST_F(StadiumSoakTest, AStrokePlayedFarTooEarlyLetsTheBallThrough) {
+  Rng pick(13);
+  Tally timed, early;
+  int bowled = 0;
+  for (int ball = 0; ball < 40; ++ball) {
+    const MixedBall b = DrawBall(pick);
+    const bool tooEarly = ball % 2;
+    const Outcome o = Deliver(true, b.code, false, pick, tooEarly ? -4.5f : 0);
+    (tooEarly ? early : timed).Add(o.hit);
+    bowled += tooEarly && mc().ballStatus == "bowled";
+    TickUntil([&] { return mc().action != MatchAction::BallBowled; }, 10);
+  }
+  EXPECT_GT(timed.rate(), 0.75f);
+  EXPECT_LT(early.rate(), timed.rate() / 3);
+  EXPECT_GT(bowled, 0);
 }
 
 // A straight ball the striker does not play goes on to his pads or his stumps.
