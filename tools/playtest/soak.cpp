@@ -489,13 +489,12 @@ class SoakMatch::Impl {
     const std::vector<ui::ControlInfo> shown = ui::UiSystem::Get().VisibleControls();
     if (live && Player::Showing(shown, "yesButton")) lbwOffered_ = true;
     if (live && mc_->battingBy != "user" && Player::Showing(shown, "SpeedArrow")) return player_.Bowl();
-    if (const ui::ControlInfo* run = Player::Showing(shown, "RunBtn"); live && run && run->interactable) {
-      const Vec3 at = mc_->ball.transform->position();
-      if (mc_->currentBallNoOfRuns > 0)
-        player_.RunAgain(std::hypot(at.x, at.z), mc_->isFielderthrown);
-      else
-        player_.FirstRun(std::hypot(at.x, at.z - kStrikerZ), mc_->pauseTheBall);  // a fielder holds it
-    }
+    const Vec3 at = mc_->ball.transform->position();
+    if (live && mc_->ballStatus == "shotSuccess" && mc_->currentBallNoOfRuns == 0)
+      player_.FirstRun(std::hypot(at.x, at.z - kStrikerZ), mc_->pauseTheBall);  // a fielder holds it
+    if (const ui::ControlInfo* run = Player::Showing(shown, "RunBtn");
+        live && run && run->interactable && mc_->currentBallNoOfRuns > 0)
+      player_.RunAgain(std::hypot(at.x, at.z), mc_->isFielderthrown);
     player_.Panels(shown);
   }
 
