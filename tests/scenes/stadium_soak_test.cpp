@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/delivery/batting_controls.h"
 #include "engine/match_stage.h"
+#include "platform/input/input.h"
 #include "stadium_fixture.h"
 #include "support/delivery_mix.h"
 
@@ -72,6 +74,27 @@ TEST_F(StadiumSoakTest, AStrokePlayedFarTooEarlyLetsTheBallThrough) {
   EXPECT_GT(timed.rate(), 0.75f);
   EXPECT_LT(early.rate(), timed.rate() / 3);
   EXPECT_GT(bowled, 0);
+}
+
+// The grounded toggle passes through the cancel-run call; with no run under way it calls nothing off, and
+// the batsmen still run when he calls with the run key, on this ball and the next.
+TEST_F(StadiumSoakTest, ChoosingGroundedShotsLeavesTheRunsOn) {
+  BattingControls* panel = BattingControls::instance();
+  ASSERT_NE(panel, nullptr);
+  Rng pick(3);
+  int hits = 0, runs = 0;
+  for (int ball = 0; ball < 8; ++ball) {
+    const MixedBall b = DrawBall(pick);
+    panel->GroundedButtonClicked();
+    if (!Deliver(true, b.code, false, pick).hit) continue;
+    ++hits;
+    engine.Get<InputSystem>().PushKeyDown(Key::D);
+    runs += TickUntil([&] { return mc().nonStrikerStatus == "run"; }, 2);
+    engine.Get<InputSystem>().PushKeyUp(Key::D);
+    TickUntil([&] { return mc().action != MatchAction::BallHit; }, 30);
+  }
+  ASSERT_GT(hits, 2);
+  EXPECT_EQ(runs, hits);
 }
 
 // A straight ball the striker does not play goes on to his pads or his stumps.
