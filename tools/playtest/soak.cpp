@@ -110,10 +110,11 @@ class Player {
     committed_ = wantsRun_ = judging_ = false;
     code_ = kAttacking[rng_.Range(0, 7)];
     loft_ = kind_ == "novice" ? rng_.Range(0, 2) == 0 : rng_.Range(0, 5) == 0;
-    // The good player plays about as the ball passes the pitch's middle, though not to the frame: a quarter
-    // of his shots are perfect, the rest a touch early or late. The novice plays anywhere from early to
-    // late. (He sees the ball a tick after it moves, so his window sits a little before the middle.)
-    when_ = kind_ == "good" ? rng_.Range(-0.15f, 0.10f) : rng_.Range(-0.45f, 0.45f);
+    // The good player plays about as the ball passes the pitch's middle, though not to the frame: a fifth
+    // of his shots are perfect, most a touch early or late, and one in six early or late enough to miss a
+    // straight one. The novice plays anywhere from early to late. (He sees the ball a tick after it moves,
+    // so his window sits a little before the middle.)
+    when_ = kind_ == "good" ? rng_.Range(-0.22f, 0.17f) : rng_.Range(-0.45f, 0.45f);
   }
 
   void Bat(const View& v) {
@@ -150,18 +151,18 @@ class Player {
   }
 
   // Runs when his shot went into the field, unless he is idle: the novice at once, the good player once
-  // he sees the ball get away from the bat with no fielder on it.
+  // he sees the ball past the ring with no fielder on it.
   void Run(bool contact) {
     if (kind_ == "idle" || !contact) return;
     if (kind_ != "good") return CallRun();
     judging_ = true;
   }
 
-  // The good player's first call, once the ball is away from the bat: a fielder who has it by then keeps
-  // him in.
-  void FirstRun(float ballFromBat, bool fielded) {
+  // The good player's first call, once the ball has beaten the ring: a ring fielder's throw runs him out
+  // going for one, so a fielder who has it by then keeps him in.
+  void FirstRun(float ballFromPitch, bool fielded) {
     if (fielded) judging_ = false;
-    if (!judging_ || ballFromBat < kAwayFromTheBat) return;
+    if (!judging_ || ballFromPitch < kPastTheRing) return;
     judging_ = false;
     CallRun();
   }
@@ -211,7 +212,7 @@ class Player {
 
  private:
   static constexpr int kAttacking[7] = {1, 2, 3, 4, 6, 7, 8};
-  static constexpr float kAwayFromTheBat = 10;
+  static constexpr float kPastTheRing = 30;  // from the middle of the pitch
 
   // Without keys the batting panel's buttons do what the keys would: the loft toggle as he means to play
   // the ball, and the run button once his shot is in the field.
@@ -494,7 +495,7 @@ class SoakMatch::Impl {
     if (live && mc_->battingBy != "user" && Player::Showing(shown, "SpeedArrow")) return player_.Bowl();
     const Vec3 at = mc_->ball.transform->position();
     if (live && mc_->ballStatus == "shotSuccess" && mc_->currentBallNoOfRuns == 0)
-      player_.FirstRun(std::hypot(at.x, at.z - kStrikerZ), mc_->pauseTheBall);  // a fielder holds it
+      player_.FirstRun(std::hypot(at.x, at.z), mc_->pauseTheBall);  // a fielder holds it
     if (const ui::ControlInfo* run = Player::Showing(shown, "RunBtn");
         live && run && run->interactable && mc_->currentBallNoOfRuns > 0)
       player_.RunAgain(std::hypot(at.x, at.z), mc_->isFielderthrown);
