@@ -148,7 +148,7 @@ void MatchController::ReachForTheBall() {
   batReach->SetPosition({rest + lean, batReachRestY + lift, batReach->position().z});
 }
 
-// A stroke the user played early or late comes down inside the line and over the ball: nothing past the
+// A stroke the user played early or late comes down inside the line and over the ball: not at all within the
 // Good and Nice Try bands, growing to a clean miss by the Too Early and Too Late bands, so that a straight
 // ball he mistimes goes on to his stumps. The computer's strokes are not judged by the needle.
 Vec3 MatchController::StrokeMiss() const {
