@@ -238,11 +238,10 @@ void GameMode::InitRun(bool run) {
   Invoke("initRunFalse", 1);
 }
 
+// The runners call the run off only while it can be: the grounded toggle also comes here, before any run.
 void GameMode::CancelRun() {
   MatchController* mc = MatchController::instance();
-  if (!mc || mc->CancelRun || mc->ballOnboundaryLine) return;
-  mc->CancelRun = true;
-  if (mc->fielding) mc->fielding->cancelRunningBetweenWicket();
+  if (mc && mc->fielding) mc->fielding->cancelRunningBetweenWicket();
 }
 
 void GameMode::GetFinalBallAngle(float angle) { ballAngle = angle > 360 ? angle - 360 : angle; }

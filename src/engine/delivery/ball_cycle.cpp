@@ -221,6 +221,7 @@ void MatchController::ResetFlags() {
   wideBallChecked = ballInline = lbwAppeal = LBW = false;
   ballHitTheBall = canTakeRun = applyBallFiction = edgeCatch = canKeeperCollectBall = ballOnboundaryLine = false;
   upArrowKeyDown = downArrowKeyDown = leftArrowKeyDown = rightArrowKeyDown = false;
+  CancelRun = takeRun = false;
   ballStatus.clear();
   shotPlayed.clear();
   canMakeShot = batsmanTriggeredShot = batsmanMadeShot = shotExecuted = false;
