@@ -182,9 +182,12 @@ void GameMode::GetTheShot() {
 void GameMode::StepInput() {
   MatchController* mc = MatchController::instance();
   if (!mc) return;
+  // The finger's lift ends its step; without a finger down the arrow keys step him, and are left alone.
   if (!Input::GetMouseButton(0)) {
-    mc->MoveLeftSide(false);
-    mc->MoveRightSide(false);
+    if (Input::GetMouseButtonUp(0)) {
+      mc->MoveLeftSide(false);
+      mc->MoveRightSide(false);
+    }
     return;
   }
   Vec2 now = Input::mousePosition();

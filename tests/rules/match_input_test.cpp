@@ -53,6 +53,28 @@ TEST_F(InputTest, ASwipeChoosesOneOfEightDirectionsOncePerBall) {
   EXPECT_EQ(gm->selectedAngle, 0) << "and plays no shot";
 }
 
+// As the bowler runs in the striker steps by an arrow key or by a finger dragged across: with no finger
+// down the key's step is left alone, a drag to the left steps him that way, and the finger's lift ends it.
+TEST_F(InputTest, TheRunUpStepIsTakenByKeyOrByDrag) {
+  StartMatch();
+  ASSERT_TRUE(ToNextBall());
+  ASSERT_TRUE(mc);
+  gm->SetUserAction(static_cast<int>(BattingInputMode::Movement));
+  mc->leftArrowKeyDown = true;  // as the arrow key sets it
+  engine->Tick();
+  engine->Tick();
+  EXPECT_TRUE(mc->leftArrowKeyDown) << "no finger down: the key's step stands";
+  mc->leftArrowKeyDown = false;
+  input().PushPointerDown(InputSystem::Source::touch, 0, {400, 300});
+  engine->Tick();
+  input().PushPointerMove(InputSystem::Source::touch, 0, {390, 300});
+  engine->Tick();
+  EXPECT_TRUE(mc->leftArrowKeyDown || mc->rightArrowKeyDown) << "the drag steps him";
+  input().PushPointerUp(InputSystem::Source::touch, 0, {390, 300});
+  engine->Tick();
+  EXPECT_FALSE(mc->leftArrowKeyDown || mc->rightArrowKeyDown) << "the lift ends the step";
+}
+
 TEST_F(InputTest, TheSKeyLocksTheSpeedThenTheAngleThenRestoresTime) {
   FreshMatchState(PlayMode::QuickPlay, 0, false);
   StartMatch();

@@ -1,9 +1,11 @@
 #include "playtest/fielding_film.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "engine/delivery/bowling_controls.h"
 #include "engine/delivery/match_controller.h"
@@ -15,6 +17,7 @@
 #include "platform/render/quality.h"
 #include "playtest/delivery_pictures.h"
 #include "playtest/ground.h"
+#include "playtest/soak.h"
 #include "state/game_controller.h"
 
 namespace vc::playtest {
@@ -24,6 +27,8 @@ constexpr int kColumns = 4, kRows = 3, kScale = 4, kTicksApart = 4;
 constexpr int kBalls = 120, kTicksABall = 60 * 25;
 constexpr int kSpinBallsBeforeStaging = 6;
 constexpr int kSpin = 2;
+constexpr int kMatchesInPlay = 6, kBallsInPlay = 360;
+constexpr size_t kStumping = 4;  // the moment's place in kMoments
 
 bool Playing(const MatchActor& a, std::initializer_list<const char*> clips) {
   if (!a.animation) return false;
@@ -94,51 +99,126 @@ void Paste(Image& sheet, const Image& frame, int x0, int y0) {
       }
 }
 
-class Film {
+// The sheets, one a moment: from the tick its clip starts, close frames every few ticks from a camera of its
+// own beside the player, which no match camera moves. The game's cameras are given back after each sheet.
+class Sheets {
  public:
-  Film(Application& app, MatchController& mc, const std::string& dir, std::ostream& err)
-      : app_(app), mc_(mc), dir_(dir), err_(err) {}
+  Sheets(std::string dir, std::ostream& err) : dir_(std::move(dir)), err_(err) {}
 
-  int Run() {
-    // A camera of its own, which no match camera moves; the game's cameras are switched off for each frame.
-    camera_ = mc_.gameObject().scene().CreateObject("filmCamera")->AddComponent<Camera>();
+  // Films each moment that begins on this tick and has no sheet yet; false when a sheet cannot be written.
+  bool Watch(Application& app, MatchController& mc) {
+    app_ = &app;
+    for (size_t m = 0; m < kMoments.size(); ++m)
+      if (!seen_[m])
+        if (const MatchActor* who = kMoments[m].starts(mc)) {
+          seen_[m] = true;
+          if (!Strip(mc, *who, kMoments[m].name)) return false;
+        }
+    return true;
+  }
+
+  bool Seen(size_t moment) const { return seen_[moment]; }
+  bool AllSeen() const {
+    return std::all_of(seen_.begin(), seen_.end(), [](bool s) { return s; });
+  }
+  void NameMissing(const char* where) const {
+    for (size_t m = 0; m < kMoments.size(); ++m)
+      if (!seen_[m]) err_ << "playtest fielding: no " << kMoments[m].name << " " << where << "\n";
+  }
+
+ private:
+  Camera& CameraFor(MatchController& mc) {
+    Scene& scene = mc.gameObject().scene();
+    if (camera_ && scene_ == &scene) return *camera_;
+    scene_ = &scene;
+    camera_ = scene.CreateObject("filmCamera")->AddComponent<Camera>();
     camera_->depth = 100;
     camera_->SetEnabled(false);
+    return *camera_;
+  }
+
+  bool Strip(MatchController& mc, const MatchActor& who, const char* name) {
+    Camera& camera = CameraFor(mc);
+    std::vector<Camera*> live;
+    for (Camera* c : FindObjectsOfType<Camera>())
+      if (c->enabled()) live.push_back(c);
+    Image sheet;
+    Aim(camera, who);
+    for (int i = 0; i < kColumns * kRows; ++i) {
+      Show(camera.gameObject().name());
+      app_->RunFrames(1);
+      const Image frame = app_->Screenshot();
+      if (sheet.empty()) sheet = Image(frame.width / kScale * kColumns, frame.height / kScale * kRows, 0xffffffff);
+      Paste(sheet, frame, i % kColumns * frame.width / kScale, i / kColumns * frame.height / kScale);
+      app_->StepTicks(kTicksApart - 1);
+    }
+    camera.SetEnabled(false);
+    for (Camera* c : live) c->SetEnabled(true);
+    const std::string path = Format("{}/{}.png", dir_, name);
+    if (SavePng(sheet, path)) return true;
+    err_ << "playtest fielding: cannot write " << path << "\n";
+    return false;
+  }
+
+  Application* app_ = nullptr;
+  std::string dir_;
+  std::ostream& err_;
+  std::array<bool, kMoments.size()> seen_{};
+  Scene* scene_ = nullptr;
+  Camera* camera_ = nullptr;
+};
+
+// In play: the novice bats first in short matches, stepping out to the spinners and swiping by touch, the
+// computer's side then batting against his bowling, until every moment is filmed or the balls run out.
+bool FilmInPlay(Sheets& sheets, const std::string& dir, std::ostream& err) {
+  SoakOptions soak;
+  soak.matches = kMatchesInPlay;
+  soak.overs = 5;
+  soak.player = "novice";
+  soak.input = "touch";
+  soak.bat = "first";
+  soak.seed = 7;
+  soak.dataDir = dir + "/save";
+  bool wrote = true;
+  soak.frame = [&](Application& app, int deliveries, bool live) {
+    app.StepTicks(1);
+    if (MatchController* mc = MatchController::instance(); mc && live) wrote = sheets.Watch(app, *mc);
+    return wrote && !sheets.AllSeen() && deliveries <= kBallsInPlay;
+  };
+  std::ostream nowhere(nullptr);
+  const int rc = RunSoak(soak, nowhere, err);
+  std::filesystem::remove_all(soak.dataDir);
+  sheets.NameMissing(Format("in {} balls of play", kBallsInPlay).c_str());
+  return rc == 0 && wrote;
+}
+
+// Staged, for the moments play did not bring: the computer bowls to the computer, and a stumping has the
+// striker leave a spinner's ball and stand down the pitch.
+class Film {
+ public:
+  Film(Application& app, MatchController& mc, Sheets& sheets) : app_(app), mc_(mc), sheets_(sheets) {}
+
+  int Run() {
     strikerAt_ = mc_.batsman.transform->position(), runnerAt_ = mc_.runner.transform->position();
     strikerTurn_ = mc_.batsman.transform->rotation(), runnerTurn_ = mc_.runner.transform->rotation();
-    std::filesystem::create_directories(dir_);
-    Quality::SetLevel(2);
     int spinBalls = 0;
-    for (int ball = 0; ball < kBalls && !AllSeen(); ++ball) {
+    for (int ball = 0; ball < kBalls && !sheets_.AllSeen(); ++ball) {
       const bool spin = ball % 3 == 2;
-      const bool stage = spin && !seen_[4] && ++spinBalls > kSpinBallsBeforeStaging;
+      const bool stage = spin && !sheets_.Seen(kStumping) && ++spinBalls > kSpinBallsBeforeStaging;
       if (!PlayBall(spin, stage)) return 1;
     }
-    for (size_t m = 0; m < kMoments.size(); ++m)
-      if (!seen_[m]) err_ << "playtest fielding: no " << kMoments[m].name << " in " << kBalls << " balls\n";
+    sheets_.NameMissing(Format("in {} staged balls", kBalls).c_str());
     return 0;
   }
 
  private:
-  bool AllSeen() const {
-    for (bool s : seen_)
-      if (!s) return false;
-    return true;
-  }
-
-  // One ball, the computer bowling; a staged stumping has the striker leave it and stand down the pitch.
   bool PlayBall(bool spin, bool stage) {
     Bowl(spin, stage);
     bool downThePitch = false;
     for (int tick = 0; tick < kTicksABall; ++tick) {
       app_.StepTicks(1);
       if (stage && !downThePitch && mc_.wicketKeeperStatus == "catchAttempt") downThePitch = StandDownThePitch();
-      for (size_t m = 0; m < kMoments.size(); ++m)
-        if (!seen_[m])
-          if (const MatchActor* who = kMoments[m].starts(mc_)) {
-            seen_[m] = true;
-            if (!Strip(*who, kMoments[m].name)) return false;
-          }
+      if (!sheets_.Watch(app_, mc_)) return false;
     }
     return true;
   }
@@ -165,30 +245,9 @@ class Film {
     return true;
   }
 
-  // The frames from now on, every few ticks, from a camera fixed beside the player.
-  bool Strip(const MatchActor& who, const char* name) {
-    Image sheet;
-    Aim(*camera_, who);
-    for (int i = 0; i < kColumns * kRows; ++i) {
-      Show(camera_->gameObject().name());
-      app_.RunFrames(1);
-      const Image frame = app_.Screenshot();
-      if (sheet.empty()) sheet = Image(frame.width / kScale * kColumns, frame.height / kScale * kRows, 0xffffffff);
-      Paste(sheet, frame, i % kColumns * frame.width / kScale, i / kColumns * frame.height / kScale);
-      app_.StepTicks(kTicksApart - 1);
-    }
-    const std::string path = Format("{}/{}.png", dir_, name);
-    if (SavePng(sheet, path)) return true;
-    err_ << "playtest fielding: cannot write " << path << "\n";
-    return false;
-  }
-
   Application& app_;
   MatchController& mc_;
-  std::string dir_;
-  std::ostream& err_;
-  std::array<bool, kMoments.size()> seen_{};
-  Camera* camera_ = nullptr;
+  Sheets& sheets_;
   Vec3 strikerAt_{0}, runnerAt_{0};
   Quat strikerTurn_{1, 0, 0, 0}, runnerTurn_{1, 0, 0, 0};
 };
@@ -196,10 +255,15 @@ class Film {
 }  // namespace
 
 int FilmFielding(const std::string& dir, int width, int height, std::ostream& err) {
+  std::filesystem::create_directories(dir);
+  Quality::SetLevel(2);
+  Sheets sheets(dir, err);
+  if (!FilmInPlay(sheets, dir, err)) return 1;
+  if (sheets.AllSeen()) return 0;
   std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
   if (!picture) return 1;
   MatchController* mc = OpenStadiumWithoutRules(*picture, err);
-  return mc ? Film(*picture, *mc, dir, err).Run() : 1;
+  return mc ? Film(*picture, *mc, sheets).Run() : 1;
 }
 
 }  // namespace vc::playtest

@@ -20,6 +20,7 @@
 #include "engine/delivery/shot_direction.h"
 #include "engine/fielding/ball_report.h"
 #include "engine/fielding/match_fielding_crew.h"
+#include "platform/anim/animation.h"
 #include "platform/app/application.h"
 #include "platform/app/backend.h"
 #include "platform/app/options.h"
@@ -105,9 +106,14 @@ class Player {
         rng_(rng),
         input_(input) {}
 
-  // A new ball: he makes up his mind about it.
-  void NewBall() {
+  // A new ball: he makes up his mind about it. To a spinner he may step out toward his off side as the
+  // bowler runs in: the novice and the monkey often and far, the good player now and then, a short way.
+  void NewBall(bool spinner) {
     committed_ = wantsRun_ = judging_ = false;
+    stepTicks_ = 0;
+    const int stepOneIn = kind_ == "novice" ? 2 : kind_ == "monkey" ? 3 : kind_ == "good" ? 6 : 0;
+    if (spinner && stepOneIn > 0 && rng_.Range(0, stepOneIn) == 0)
+      stepTicks_ = kind_ == "good" ? rng_.Range(8, 20) : rng_.Range(30, 90);
     code_ = kAttacking[rng_.Range(0, 7)];
     loft_ = kind_ == "novice" ? rng_.Range(0, 2) == 0 : rng_.Range(0, 5) == 0;
     // The good player plays about as the ball passes the pitch's middle, though not to the frame: a fifth
@@ -115,6 +121,26 @@ class Player {
     // straight one. The novice plays anywhere from early to late. (He sees the ball a tick after it moves,
     // so his window sits a little before the middle.)
     when_ = kind_ == "good" ? rng_.Range(-0.22f, 0.17f) : rng_.Range(-0.45f, 0.45f);
+  }
+
+  // While the bowler runs in he holds his step: the arrow toward his off side, or a finger dragged that
+  // way across the field, which must keep moving to carry him on.
+  void RunUp(bool canStep, bool rightHanded) {
+    if (stepTicks_ <= 0 || (stepping_ && !canStep)) return EndStep();
+    if (!canStep) return;
+    const int way = rightHanded ? -1 : 1;  // screen-left is his off side when he bats right-handed
+    if (keys_) {
+      if (!stepping_) input_.PushKeyDown(way < 0 ? Key::Left : Key::Right);
+    } else if (!stepping_) {
+      if (lifted_ || swipeTo_) return;
+      dragAt_ = FieldPoint();
+      input_.PushPointerDown(source_, 0, dragAt_);
+    } else {
+      dragAt_.x += 6.0f * way;
+      input_.PushPointerMove(source_, 0, dragAt_);
+    }
+    stepping_ = true;
+    --stepTicks_;
   }
 
   void Bat(const View& v) {
@@ -214,6 +240,18 @@ class Player {
   static constexpr int kAttacking[7] = {1, 2, 3, 4, 6, 7, 8};
   static constexpr float kPastTheRing = 30;  // from the middle of the pitch
 
+  void EndStep() {
+    stepTicks_ = 0;
+    if (!stepping_) return;
+    stepping_ = false;
+    if (keys_) {
+      input_.PushKeyUp(Key::Left);
+      input_.PushKeyUp(Key::Right);
+    } else {
+      input_.PushPointerUp(source_, 0, dragAt_);
+    }
+  }
+
   // Without keys the batting panel's buttons do what the keys would: the loft toggle as he means to play
   // the ball, and the run button once his shot is in the field.
   bool Touch(const std::vector<ui::ControlInfo>& shown) {
@@ -259,7 +297,7 @@ class Player {
 
   // A finger down now, lifted in the next tick.
   void Tap(Vec2 at) {
-    if (lifted_ || swipeTo_) return;
+    if (lifted_ || swipeTo_ || stepping_) return;
     input_.PushMouseMove(at);
     input_.PushPointerDown(source_, 0, at);
     lifted_ = at;
@@ -284,8 +322,9 @@ class Player {
   InputSystem& input_;
   std::vector<Key> lifting_;
   std::optional<Vec2> lifted_, swipeTo_;
-  bool committed_ = false, loft_ = false, wantsRun_ = false, judging_ = false;
-  int code_ = 1, bowlWait_ = 0;
+  bool committed_ = false, loft_ = false, wantsRun_ = false, judging_ = false, stepping_ = false;
+  int code_ = 1, bowlWait_ = 0, stepTicks_ = 0;
+  Vec2 dragAt_{0};
   float when_ = 0;
 };
 
@@ -362,7 +401,7 @@ struct Ball {
   int match = 0, innings = 0, batting = 0, bowling = 0, ballOfInnings = 0;
   std::string battingBy, bowlerType, hand, shot, timing, contact = "none", review = "none";
   double batGap = 0, seconds = 0, replayDrift = 0;
-  bool freeHit = false;
+  bool freeHit = false, dive = false;  // dive: a fielder or the keeper dived at the ball
   BallReport report;
 };
 
@@ -481,6 +520,7 @@ class SoakMatch::Impl {
     if (Left()) return true;
     if (ball_ && !mc_->replayMode && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
     if (ball_ && !Follow(before)) return false;
+    if (ball_ && !ball_->reported && !mc_->replayMode && Dived()) ball_->ball.dive = true;
     if (!o_.picturesDir.empty() && !Picture()) return false;
     const bool reported = tap_->reports > reports, began = gm_->deliveriesStarted != started;
     // A report in the tick a delivery starts belongs to the new one when the last was already reported.
@@ -495,6 +535,8 @@ class SoakMatch::Impl {
   // he looks at the screen's controls a few times a second, as a person would.
   void Act() {
     const bool live = ball_ && !ball_->reported;
+    if (live && mc_->battingBy == "user" && !mc_->ballReleased)
+      player_.RunUp(mc_->batsmanCanMoveLeftRight, mc_->currentBatsmanHand != "left");
     if (live && mc_->ballReleased && mc_->battingBy == "user") player_.Bat(Look(*mc_));
     if (ticks_ % 6 != 0) return;
     const std::vector<ui::ControlInfo> shown = ui::UiSystem::Get().VisibleControls();
@@ -522,7 +564,7 @@ class SoakMatch::Impl {
     b.ballOfInnings =
         std::count_if(lines_.begin(), lines_.end(), [&](const Ball& l) { return l.innings == b.innings; });
     ball_->start = ticks_;
-    player_.NewBall();
+    player_.NewBall(b.bowlerType == "spin");
     return true;
   }
 
@@ -576,6 +618,16 @@ class SoakMatch::Impl {
     if (GC::runoutThirdUmpireAppeal) return "runOut";
     if (lbwOffered_) return "lbw";
     return "none";
+  }
+
+  bool Dived() const {
+    auto diving = [](const MatchActor& a, std::initializer_list<const char*> clips) {
+      return a.animation &&
+             std::any_of(clips.begin(), clips.end(), [&](const char* c) { return a.animation->IsPlaying(c); });
+    };
+    for (int k = 1; k <= mc_->noOfFielders; ++k)
+      if (diving(mc_->fielders[k], {"diveStraight"})) return true;
+    return diving(mc_->wicketKeeper, {"diveRightAppeal", "diveCatchLeftAppeal"});
   }
 
   bool Finite() {
@@ -720,6 +772,7 @@ class SoakMatch::Impl {
               {"contact", b.contact},
               {"batGap", std::round(b.batGap * 1000) / 1000},
               {"freeHit", b.freeHit},
+              {"dive", b.dive},
               {"review", b.review},
               {"replayDrift", std::round(b.replayDrift * 10000) / 10000},
               {"seconds", std::round(b.seconds * 10) / 10},

@@ -3,8 +3,9 @@
 // only through taps, swipes and keys and decides only on what the screen shows: quick matches set up as the
 // menus leave them, from the first scorecard through the result's pages back to the menu. One JSON line per
 // delivery and one per match, the match's from the game's own records, with the process's resident memory
-// once the match has led back to the menu. Each line is flushed as it is printed, so that a process killed at
-// any moment has shown every ball it played up to then.
+// once the match has led back to the menu; a ball line also says whether a fielder or the keeper dived at
+// the ball. Each line is flushed as it is printed, so that a process killed at any moment has shown every
+// ball it played up to then. To a spinner the player may step across his crease as the bowler runs in.
 //
 // Fails (non-zero, with the seed, the ball and the machines' states on the error stream) when a delivery
 // ends without a report or with two, when nothing moves on for 120 s of play, or when a position is not a
