@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <optional>
 
@@ -69,7 +70,7 @@ std::vector<Transform*> MakeBones(Scene& scene, GameObject& root) {
 constexpr int kKitW = 512, kKitH = 256;
 constexpr float kGirth = 0.88f;  // round the chest, for the aspect of what is printed on the shirt
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 void Fill(Image& img, int x, int y, Vec4 c, float alpha = 1) {
   uint8_t* p = img.at(x, y);
@@ -95,7 +96,7 @@ Image PaintPattern(const Look& look) {
 }
 
 // A kit is worn by many figures: each pattern in each pair of colours is painted once.
-const Image& KitPattern(const Look& look) {
+Image KitPattern(const Look& look) {
   struct Painted {
     std::string pattern;
     std::optional<Vec4> shirt, shirt2;
