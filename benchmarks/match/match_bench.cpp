@@ -107,9 +107,9 @@ BENCHMARK(BM_MatchTicks)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
 // One tick while the ball flies from the bowler's hand to the striker. Counted over the ticks that begin and
 // end in flight: the allocations a tick, the share of ticks that allocate at all, and how many ticks of each
-// ball allocate. The steady frames of flight allocate nothing; about two ticks a ball do, the ball's once-only
-// moments in flight: the view taking over from the bowler's end (hiding the fielders by the umpire) and the
-// bowling meter's reset, which saves its counter.
+// ball allocate. The steady frames of flight allocate nothing; two or three ticks a ball do, the ball's
+// once-only moments in flight: the view taking over from the bowler's end (hiding the fielders by the
+// umpire), the bowling meter's reset with its saved counter, a clip's event, the scorecard put away.
 void BM_BallFlightTick(benchmark::State& state) {
   Stage stage;
   if (!stage.mc()) return state.SkipWithError("the stadium has no match engine");
