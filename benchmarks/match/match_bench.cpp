@@ -78,7 +78,8 @@ class Stage {
     const std::string& s = mc_->ballStatus;
     return s == "shotSuccess" || s == "onPads" || s == "bowled" || mc_->ball.transform->position().z > 12;
   }
-  bool InFlight() const { return mc_->ballReleased && mc_->ballStatus == "bowling"; }
+  // Released, and neither met nor past the striker yet.
+  bool InFlight() const { return mc_->ballReleased && mc_->ballStatus == "bowling" && !Decided(); }
 
  private:
   vc::Options options_;
@@ -104,18 +105,21 @@ void BM_MatchTicks(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchTicks)->Unit(benchmark::kMicrosecond)->Iterations(6000);
 
-// One tick while the ball flies from the bowler's hand to the striker; the allocations of the ticks that
-// begin and end in flight, and the share of those ticks that allocate at all (the once-a-ball moments in
-// flight: the stroke's start, the bowler handing over to his fielding figure, a saved counter).
+// One tick while the ball flies from the bowler's hand to the striker. Counted over the ticks that begin and
+// end in flight: the allocations a tick, the share of ticks that allocate at all, and how many ticks of each
+// ball allocate. The steady frames of flight allocate nothing; two or three ticks a ball do, the ball's
+// once-only moments in flight: the view taking over from the bowler's end (hiding the fielders by the
+// umpire), the bowling meter's reset with its saved counter, a clip's event, the scorecard put away.
 void BM_BallFlightTick(benchmark::State& state) {
   Stage stage;
   if (!stage.mc()) return state.SkipWithError("the stadium has no match engine");
-  long allocations = 0, ticks = 0, allocating = 0;
+  long allocations = 0, ticks = 0, allocating = 0, balls = 0;
   for (auto _ : state) {
     if (!stage.InFlight()) {
       state.PauseTiming();
       stage.Bowl();
       for (int i = 0; i < 60 * 20 && !stage.InFlight(); ++i) stage.Tick();
+      ++balls;
       state.ResumeTiming();
     }
     const long before = g_allocations.load(std::memory_order_relaxed);
@@ -127,9 +131,10 @@ void BM_BallFlightTick(benchmark::State& state) {
     allocating += made > 0;
     ++ticks;
   }
-  const auto perTick = [ticks](long n) { return ticks ? static_cast<double>(n) / static_cast<double>(ticks) : 0; };
-  state.counters["allocationsPerTick"] = perTick(allocations);
-  state.counters["ticksAllocating"] = perTick(allocating);
+  const auto per = [](long n, long of) { return of ? static_cast<double>(n) / static_cast<double>(of) : 0; };
+  state.counters["allocationsPerTick"] = per(allocations, ticks);
+  state.counters["ticksAllocating"] = per(allocating, ticks);
+  state.counters["allocatingTicksPerBall"] = per(allocating, balls);
 }
 BENCHMARK(BM_BallFlightTick)->Unit(benchmark::kMicrosecond)->Iterations(600);
 

@@ -178,8 +178,9 @@ FieldMap FieldPlayers::BuildFieldMap() const {
   return map;
 }
 
+// The map is only ever looked at: a game that is never drawn leaves it be.
 void FieldPlayers::UpdatePreview() {
-  if (preview) preview(BuildFieldMap());
+  if (preview && Engine::current().drawn()) preview(BuildFieldMap());
 }
 
 }  // namespace vc

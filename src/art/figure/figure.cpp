@@ -3,8 +3,10 @@
 #include "platform/core/format.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 #include "platform/anim/animation.h"
 #include "platform/app/resources.h"
@@ -77,17 +79,49 @@ void Fill(Image& img, int x, int y, Vec4 c, float alpha = 1) {
 }
 
 // The pattern in the kit's two colours; white above the shirt.
-Image KitPattern(const Look& look) {
+Image PaintPattern(const Look& look) {
+  const Vec4 shirt = look.colors.at("shirt");
+  std::optional<Vec4> shirt2;
   Image img(kKitW, kKitH);
-  for (int y = 0; y < kKitH; ++y)
-    for (int x = 0; x < kKitW; ++x) {
-      float u = (x + 0.5f) / kKitW, v = 1 - (y + 0.5f) / kKitH;
-      float height = kKitBottom + v / kKitTopV * (kKitTop - kKitBottom), angle = u * 360 * kDeg2Rad;
-      Vec3 p(std::cos(angle) * 0.16f, height, std::sin(angle) * 0.1f);
-      bool second = KitSecondColour(look.pattern, p);
-      Fill(img, x, y, v > kKitTopV ? Vec4(1) : look.colors.at(second ? "shirt2" : "shirt"));
+  for (int x = 0; x < kKitW; ++x) {
+    const float angle = (x + 0.5f) / kKitW * 360 * kDeg2Rad, px = std::cos(angle) * 0.16f, pz = std::sin(angle) * 0.1f;
+    for (int y = 0; y < kKitH; ++y) {
+      float v = 1 - (y + 0.5f) / kKitH, height = kKitBottom + v / kKitTopV * (kKitTop - kKitBottom);
+      bool second = KitSecondColour(look.pattern, Vec3(px, height, pz));
+      if (second && !shirt2) shirt2 = look.colors.at("shirt2");
+      Fill(img, x, y, v > kKitTopV ? Vec4(1) : second ? *shirt2 : shirt);
     }
+  }
   return img;
+}
+
+// A kit is worn by many figures: each pattern in each pair of colours is painted once.
+Image KitPattern(const Look& look) {
+  struct Painted {
+    std::string pattern;
+    std::optional<Vec4> shirt, shirt2;
+    Image image;
+  };
+  static std::vector<Painted> painted;
+  const auto colour = [&](const char* name) -> std::optional<Vec4> {
+    auto it = look.colors.find(name);
+    return it == look.colors.end() ? std::nullopt : std::optional<Vec4>(it->second);
+  };
+  const std::optional<Vec4> shirt = colour("shirt"), shirt2 = colour("shirt2");
+  for (const Painted& p : painted)
+    if (p.pattern == look.pattern && p.shirt == shirt && p.shirt2 == shirt2) return p.image;
+  Image image = PaintPattern(look);
+  return painted.emplace_back(Painted{look.pattern, shirt, shirt2, std::move(image)}).image;
+}
+
+// The crest of a team, drawn once.
+const Image& Crest(int team) {
+  static std::array<std::optional<Image>, kTeamCount> crests;
+  std::optional<Image>& crest = crests[static_cast<size_t>(std::clamp(team, 0, kTeamCount - 1))];
+  if (!crest)
+    crest = ui::RasterizeSvg(
+        Resources::Path(Format("art/crests/crest{}.svg", std::clamp(team, 0, kTeamCount - 1))).string(), 64, 64);
+  return *crest;
 }
 
 // Prints `src` (its alpha as coverage, in `colour`) centred at an angle round the body and a height, `tall`
@@ -123,9 +157,7 @@ Image KitImage(const Look& look, const FigureSpec& desc) {
   Image kit = KitPattern(look);
   if (desc.role != "umpire") {
     Vec4 ink = look.colors.count("letters") ? look.colors.at("letters") : Vec4(1);
-    std::string crest =
-        Resources::Path(Format("art/crests/crest{}.svg", std::clamp(desc.team, 0, kTeamCount - 1))).string();
-    Print(kit, ui::RasterizeSvg(crest, 64, 64), 124, 1.365f, 0.07f, Vec4(1));
+    Print(kit, Crest(desc.team), 124, 1.365f, 0.07f, Vec4(1));
     if (!desc.name.empty()) Print(kit, Text().Render("BebasNeue-Regular", 48, desc.name, 1), 270, 1.395f, 0.045f, ink);
     Print(kit, Text().Render("BebasNeue-Regular", 96, std::to_string(desc.number), 1), 270, 1.28f, 0.13f, ink);
   }

@@ -45,7 +45,9 @@ int FixedStep::Advance(double seconds) {
 }
 
 Application::Application(std::unique_ptr<Backend> backend, const EngineOptions& options)
-    : backend_(std::move(backend)), engine_(options) {}
+    : backend_(std::move(backend)), engine_(options) {
+  engine_.SetDrawn(backend_->draws());
+}
 
 // The engine goes first (its scenes free their GPU copies while the backend's context still lives).
 Application::~Application() { engine_.Shutdown(); }

@@ -10,6 +10,7 @@ class HeadlessBackend : public Backend {
   HeadlessBackend(int width, int height) : renderer_(width, height) { Screen::Set(width, height); }
   void PumpEvents(Engine&) override {}
   Renderer& renderer() override { return renderer_; }
+  bool draws() const override { return false; }
 
  private:
   HeadlessRenderer renderer_;

@@ -19,6 +19,8 @@ class Backend {
   virtual void Present() {}
   // Minimised windows are neither ticked nor drawn.
   virtual bool minimised() const { return false; }
+  // False when nothing is ever drawn (headless).
+  virtual bool draws() const { return true; }
 };
 
 // No window: a renderer that draws nothing at the given size, which the Screen takes.

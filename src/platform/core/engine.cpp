@@ -51,6 +51,7 @@ void Engine::Activate(Component& c) {
   }
   if (c.alive() && c.enabled_ && !c.enabledCalled_ && c.owner_->activeInHierarchy()) {
     c.enabledCalled_ = true;
+    LiveSetChanged();
     startsPending_ = startsPending_ || !c.started_;
     c.OnEnable();
   }
@@ -59,9 +60,25 @@ void Engine::Activate(Component& c) {
 void Engine::Deactivate(Component& c) {
   if (c.enabledCalled_) {
     c.enabledCalled_ = false;
+    LiveSetChanged();
     c.OnDisable();
   }
   routines_.StopAll(c);
+}
+
+// The live components, walked for afresh only when the set has changed since the last walk.
+const std::vector<Component*>& Engine::LiveComponents() {
+  if (liveSeen_ == liveChanges_) return live_;
+  live_.clear();
+  for (Scene* s : loadedScenes()) {
+    if (!s || !s->activated()) continue;
+    for (auto& o : s->objects_)
+      if (o->alive())
+        for (auto& c : o->components())
+          if (c->enabledCalled_) live_.push_back(c.get());
+  }
+  liveSeen_ = liveChanges_;
+  return live_;
 }
 
 template <class F>
@@ -72,14 +89,8 @@ void Engine::ForEachLive(F&& f) {
   // its storage from pass to pass, so that a steady tick allocates nothing; a pass started inside another
   // simply takes fresh storage.
   std::vector<Component*> list = std::move(snapshot_);
-  list.clear();
-  for (Scene* s : loadedScenes()) {
-    if (!s || !s->activated()) continue;
-    for (auto& o : s->objects_)
-      if (o->alive())
-        for (auto& c : o->components())
-          if (c->enabledCalled_) list.push_back(c.get());
-  }
+  const std::vector<Component*>& live = LiveComponents();
+  list.assign(live.begin(), live.end());
   for (Component* c : list)
     if (c->alive() && c->enabledCalled_) f(*c);
   list.clear();

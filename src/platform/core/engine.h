@@ -93,6 +93,9 @@ class Engine {
   void SetPaused(bool paused);
   void SetFocused(bool focused);
   bool focused() const { return focused_; }
+  // False on a backend that never draws: systems may then skip work whose only reader is the picture.
+  bool drawn() const { return drawn_; }
+  void SetDrawn(bool drawn) { drawn_ = drawn; }
   // Asks the main loop to stop; OnApplicationQuit is sent by Shutdown.
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -110,11 +113,15 @@ class Engine {
   // Counts the components woken in any engine so far: a search that found nothing still finds nothing
   // while the count stands, since only a waking component can add one to the loaded scenes.
   static uint64_t activations() { return activations_; }
+  // Called wherever a component gains or loses its OnEnable, or objects join, leave or change scenes: the
+  // passes of the tick walk the scenes for their live components again only after such a change.
+  static void LiveSetChanged() { ++liveChanges_; }
 
  private:
   void Register(std::type_index type, std::unique_ptr<EngineSystem> system);
   // The persistent scene, then the active one (null when none), without building a list.
   std::array<Scene*, 2> loadedScenes() { return {&scenes_.persistent(), scenes_.active()}; }
+  const std::vector<Component*>& LiveComponents();
   template <class F>
   void ForEachLive(F&& f);
   template <class F>
@@ -131,13 +138,19 @@ class Engine {
   std::vector<EngineSystem*> ordered_;
   // ForEachLive's and ForEachSystem's storage, kept between passes.
   std::vector<Component*> snapshot_;
+  // The live components in the order of the scenes, their objects and their components, as they stood at
+  // the change numbered liveSeen_.
+  std::vector<Component*> live_;
+  uint64_t liveSeen_ = ~uint64_t{0};
   std::vector<EngineSystem*> systemSnapshot_;
   bool focused_ = true;
+  bool drawn_ = true;
   bool startsPending_ = false;  // a component has had its OnEnable but not yet its Start
   bool quitRequested_ = false;
   bool shutDown_ = false;
   Engine* previous_ = nullptr;
   static inline uint64_t activations_ = 0;
+  static inline uint64_t liveChanges_ = 0;
 };
 
 // Finds the first active object's component of type T in the loaded scenes; null when none.

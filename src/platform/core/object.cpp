@@ -131,6 +131,7 @@ void Component::SetEnabled(bool enabled) {
     Engine::current().Activate(*this);
   } else if (enabledCalled_) {
     enabledCalled_ = false;
+    Engine::LiveSetChanged();
     OnDisable();
   }
 }
@@ -268,6 +269,7 @@ void GameObject::MarkDestroyed() {
     c.Kill();
   }
   Kill();
+  Engine::LiveSetChanged();
 }
 
 void GameObject::DestroyNow() {
@@ -288,6 +290,7 @@ void Destroy(Component* component) {
   if (!component || !component->alive()) return;
   if (component->enabledCalled_) {
     component->enabledCalled_ = false;
+    Engine::LiveSetChanged();
     component->OnDisable();
   }
   if (component->awoken_) component->OnDestroy();

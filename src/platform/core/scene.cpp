@@ -28,6 +28,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* Scene::Adopt(std::unique_ptr<GameObject> object) {
+  Engine::LiveSetChanged();
   objects_.push_back(std::move(object));
   return objects_.back().get();
 }
@@ -37,6 +38,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
   if (it == objects_.end()) return nullptr;
   auto owned = std::move(*it);
   objects_.erase(it);
+  Engine::LiveSetChanged();
   return owned;
 }
 
@@ -62,7 +64,7 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 void Scene::CollectGarbage() {
-  std::erase_if(objects_, [](auto& o) { return !o->alive(); });
+  if (std::erase_if(objects_, [](auto& o) { return !o->alive(); })) Engine::LiveSetChanged();
 }
 
 // ---- SceneManager ----
@@ -79,6 +81,7 @@ void SceneManager::UnloadAll() {
   replaced_.clear();
   persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
   persistent_->activated_ = true;
+  Engine::LiveSetChanged();
 }
 
 void SceneManager::Register(std::string name, SceneBuilder builder) {
@@ -111,6 +114,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
   }
   active_ = std::move(scene);
   active_->activated_ = true;
+  Engine::LiveSetChanged();
   Engine& e = Engine::current();
   for (GameObject* o : active_->objects())
     if (o->activeInHierarchy())

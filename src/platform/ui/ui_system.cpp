@@ -191,6 +191,10 @@ GameObject* UiSystem::Raycast(Vec2 screen) const {
 }
 
 void UiSystem::BeforeUpdate() {
+  // Hover and the state tints are for the eye: a UI that is never drawn is laid out only for a press, a drag
+  // or a release.
+  const bool pointerActs = Input::GetMouseButtonDown(0) || Input::GetMouseButton(0) || Input::GetMouseButtonUp(0);
+  if (!pointerActs && !Engine::current().drawn()) return;
   Vec2 pixels = ScreenPixels();
   LayOut(pixels, nodes_, canvasOrder_);
   const std::vector<UiNode>& nodes = nodes_;

@@ -7,7 +7,8 @@
 // drawing order). The first graphic with raycastTarget under the point is hit, unless a canvas group above it
 // does not block ray casts, or a mask above it clips the point away. The nearest control above the hit takes
 // hover and press; a release over the pressed button clicks it. A slider follows the pointer from the press;
-// a move of more than 16 canvas units inside a scroll view drags the view and cancels the click.
+// a move of more than 16 canvas units inside a scroll view drags the view and cancels the click. On an engine
+// that is never drawn, ticks without a press, a held pointer or a release are skipped: no hover, no tints.
 
 #include <string>
 #include <string_view>

@@ -85,6 +85,43 @@ TEST_F(SceneTest, DeactivatingAParentDisablesItsChildrenAndDestroyTakesThem) {
   EXPECT_EQ(FindObject("child"), nullptr);
 }
 
+// Updates each tick, in the order of the scenes, their objects and their components, whatever changed since
+// the last tick: a component disabled, enabled or destroyed, one added, an object switched off or carried over
+// to the next scene.
+TEST_F(SceneTest, EachTickUpdatesWhatIsLiveNowInSceneOrder) {
+  struct Tagged : Component {
+    explicit Tagged(std::string t) : tag(std::move(t)) {}
+    void Update() override { g_calls.push_back(tag); }
+    std::string tag;
+  };
+  engine.scenes().Register("A", [](Scene& s) {
+    for (const char* name : {"a", "b", "c"}) s.CreateObject(name)->AddComponent<Tagged>(name);
+  });
+  engine.scenes().Register("B", [](Scene& s) { s.CreateObject("d")->AddComponent<Tagged>("d"); });
+  engine.scenes().Load("A");
+  const auto tick = [&] {
+    g_calls.clear();
+    engine.Tick();
+    return g_calls;
+  };
+  using Calls = std::vector<std::string>;
+  EXPECT_EQ(tick(), (Calls{"a", "b", "c"}));
+  Tagged* b = FindObject("b")->GetComponent<Tagged>();
+  b->SetEnabled(false);
+  FindObject("a")->AddComponent<Tagged>("a2");
+  EXPECT_EQ(tick(), (Calls{"a", "a2", "c"}));
+  b->SetEnabled(true);
+  FindObject("c")->SetActive(false);
+  EXPECT_EQ(tick(), (Calls{"a", "a2", "b"}));
+  Destroy(FindObject("a")->GetComponent<Tagged>());
+  FindObject("c")->SetActive(true);
+  EXPECT_EQ(tick(), (Calls{"a2", "b", "c"}));
+  FindObject("c")->DontDestroyOnLoad();
+  engine.scenes().Load("B");
+  tick();  // the load
+  EXPECT_EQ(tick(), (Calls{"c", "d"}));
+}
+
 TEST_F(SceneTest, LoadReplacesTheSceneButKeepsPersistentObjects) {
   engine.scenes().Register("A", [](Scene& s) {
     s.CreateObject("boot")->AddComponent<Probe>("boot");
