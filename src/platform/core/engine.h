@@ -85,8 +85,9 @@ class Engine {
 
   // One fixed step of 1/60 s times the time scale.
   void Tick();
+  // Catches up several ticks; none runs after one of them asked to quit.
   void Tick(int count) {
-    for (int i = 0; i < count; ++i) Tick();
+    for (int i = 0; i < count && !quitRequested(); ++i) Tick();
   }
 
   // Application events, broadcast to every live component.

@@ -60,6 +60,16 @@ TEST(ApplicationTest, HeadlessRunsTicksAndFramesAndStopsOnQuit) {
   EXPECT_TRUE(QuitAfter::quitSeen) << "the engine was shut down";
 }
 
+// A slow frame catches up several ticks at once; none of them runs after the one that asked to quit.
+TEST(ApplicationTest, CatchingUpStopsAtTheTickThatAsksToQuit) {
+  Application app(MakeHeadlessBackend(64, 64));
+  app.engine().scenes().Register("s", [](Scene& s) { s.CreateObject("q")->AddComponent<QuitAfter>(2); });
+  app.engine().scenes().Load("s");
+  app.engine().Tick(6);
+  EXPECT_TRUE(app.engine().quitRequested());
+  EXPECT_EQ(app.engine().frameCount, 2);
+}
+
 TEST(ApplicationTest, ShouldStopEndsTheLoop) {
   Application app(MakeHeadlessBackend(320, 240));
   int asked = 0;
