@@ -240,6 +240,13 @@ bool LeadsBack(std::string_view name) {
   return false;
 }
 
+// How much more or less than others a control is pressed: quitting a match is pressed least, so that most
+// matches are played to their results.
+float Leaning(std::string_view name) {
+  if (NameHas(name, "quit")) return 0.03f;
+  return LeadsBack(name) ? 0.2f : 1.0f;
+}
+
 // A control's own key: its name and where it is, since lists repeat a name.
 std::string ControlKey(const ui::ControlInfo& c) {
   return Format("{}@{},{}", c.name, int(c.screenRect.x), int(c.screenRect.y));
@@ -297,7 +304,7 @@ class Run {
       app_.StepTicks(1);
       ++ticks_;
       seen_.seconds = double(ticks_) / kTicksPerSecond;
-      if (ticks_ % (3600 * kTicksPerSecond) == 0) Progress(out);
+      if (ticks_ % (1800 * kTicksPerSecond) == 0) Progress(out);
     }
   }
 
@@ -393,15 +400,15 @@ class Run {
     return false;
   }
 
-  // A control shown, by weight: four times for one not yet tried on this screen, a fifth for one that
-  // leads back.
+  // A control shown, by weight: four times for one not yet tried on this screen, less for one that leads
+  // back or out.
   bool TapControl(const Controls& shown) {
     std::vector<const ui::ControlInfo*> pool;
     std::vector<float> weights;
     for (const ui::ControlInfo& c : shown) {
       if (!c.interactable) continue;
       pool.push_back(&c);
-      weights.push_back((tried_.count(ControlKey(c)) ? 1.0f : 4.0f) * (LeadsBack(c.name) ? 0.2f : 1.0f));
+      weights.push_back((tried_.count(ControlKey(c)) ? 1.0f : 4.0f) * Leaning(c.name));
     }
     if (pool.empty()) return false;
     float pick = rng_.Range(0.0f, std::accumulate(weights.begin(), weights.end(), 0.0f));
@@ -457,8 +464,8 @@ class Run {
   }
 
   std::string Describe(const Controls& shown, const std::string& page) {
-    std::string s = Format("  seed {}, start {}, game time {}\n  page {}", o_.seed, start_,
-                           Clock(secondsBefore_ + seen_.seconds), page);
+    std::string s = Format("  seed {}, start {}, game time {}\n  page {}, time scale {}", o_.seed, start_,
+                           Clock(secondsBefore_ + seen_.seconds), page, app_.engine().timeScale);
     if (const GameMode* gm = Active() == "Stadium" ? GameMode::instance() : nullptr)
       s += Format(", rules {}, deliveries {}", static_cast<int>(gm->action), gm->deliveriesStarted);
     s += "\n  on screen:";
