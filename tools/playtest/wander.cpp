@@ -240,11 +240,19 @@ bool LeadsBack(std::string_view name) {
   return false;
 }
 
-// How much more or less than others a control is pressed: quitting a match is pressed least, so that most
+// Controls that lead on are pressed more.
+bool LeadsOn(std::string_view name) {
+  for (std::string_view word : {"resume", "continue", "next", "play", "start", "claim", "done", "skip", "toss"})
+    if (NameHas(name, word)) return true;
+  return false;
+}
+
+// How much more or less than others a control is pressed: pausing and quitting a match least, so that most
 // matches are played to their results.
 float Leaning(std::string_view name) {
-  if (NameHas(name, "quit")) return 0.03f;
-  return LeadsBack(name) ? 0.2f : 1.0f;
+  if (NameHas(name, "quit") || NameHas(name, "pause")) return 0.02f;
+  if (LeadsBack(name)) return 0.2f;
+  return LeadsOn(name) ? 3.0f : 1.0f;
 }
 
 // A control's own key: its name and where it is, since lists repeat a name.
@@ -331,7 +339,7 @@ class Run {
     if (ticks_ - since_ > kStuckTicks && AllTried(shown))
       return Fail(Format("no way out: nothing moved on for {} s though every control shown was tapped",
                          kStuckTicks / kTicksPerSecond));
-    if (!hands_.busy() && rng_.Range(0, 3) == 0) Move(shown);
+    if (!hands_.busy() && rng_.Range(0, 5) == 0) Move(shown);
     return true;
   }
 
@@ -387,7 +395,7 @@ class Run {
     if (roll < 850) return Swipe(rng_.Range(30, 120));
     if (roll < 960) return PressKey(kKeys[rng_.Range(0, int(kKeys.size()))], rng_.Range(1, 20));
     if (roll < 975) return PressKey(kKeys[rng_.Range(0, int(kKeys.size()))], rng_.Range(60, 300));
-    if (roll < 995) return PressBack();
+    if (roll < 993) return PressBack();
     ++seen_.focusLosses;
     hands_.LoseFocus(rng_.Range(5, 600), rng_.Range(0, 2) == 0);
   }
@@ -401,7 +409,8 @@ class Run {
   }
 
   // A control shown, by weight: four times for one not yet tried on this screen, less for one that leads
-  // back or out.
+  // back or out. The screen beside them weighs as one control, so that a screen showing only a control he
+  // should seldom press (the match's pause) is mostly tapped elsewhere. False when nothing was tapped.
   bool TapControl(const Controls& shown) {
     std::vector<const ui::ControlInfo*> pool;
     std::vector<float> weights;
@@ -410,10 +419,9 @@ class Run {
       pool.push_back(&c);
       weights.push_back((tried_.count(ControlKey(c)) ? 1.0f : 4.0f) * Leaning(c.name));
     }
-    if (pool.empty()) return false;
-    float pick = rng_.Range(0.0f, std::accumulate(weights.begin(), weights.end(), 0.0f));
+    float pick = rng_.Range(0.0f, std::accumulate(weights.begin(), weights.end(), 1.0f));
     for (size_t i = 0; i < pool.size(); ++i)
-      if ((pick -= weights[i]) <= 0 || i + 1 == pool.size()) return Tap(*pool[i]), true;
+      if ((pick -= weights[i]) <= 0) return Tap(*pool[i]), true;
     return false;
   }
 
