@@ -481,10 +481,18 @@ class Run {
     return s;
   }
 
+  // The fault, the last look, and what a tap on each control shown meets.
   bool Fail(const std::string& what) {
-    *err_ << "wander: " << what << "\n"
-          << Describe(ui::UiSystem::Get().VisibleControls(), Page()) << "\n"
-          << std::flush;
+    const Controls shown = ui::UiSystem::Get().VisibleControls();
+    *err_ << "wander: " << what << "\n" << Describe(shown, Page()) << "\n";
+    for (const ui::ControlInfo& c : shown) {
+      if (!c.interactable) continue;
+      const GameObject* hit = ui::UiSystem::Get().Raycast(c.screenRect.center());
+      const Transform* parent = hit ? hit->transform().parent() : nullptr;
+      *err_ << "  a tap on " << c.name << " meets "
+            << (hit ? hit->name() + " of " + (parent ? parent->gameObject().name() : "-") : "nothing") << "\n";
+    }
+    *err_ << std::flush;
     return false;
   }
 
