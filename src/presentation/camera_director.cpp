@@ -309,9 +309,8 @@ void CameraDirector::resetUltraMotionVariables() {
   ultraMotionCamera->transform().SetEulerAngles({7, left ? -90.0f : 90.0f, 0});
 }
 
-// The shot's direction and carry, for the side rigs and the follow rig.
+// The shot's direction for the follow rig (the side rigs take none), and its carry for all three.
 void CameraDirector::SetBallAngle(float angle) {
-  for (SideRig* rig : SideRig::All()) rig->setBallAngle(angle);
   if (MainCameraMovement* follow = MainCameraMovement::instance()) follow->setBallAngle(angle);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/sprite.h"
 #include "presentation/edge_review.h"
 #include "presentation/edge_review_views.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr float kVerdictFadeSeconds = 0.75f;
 // The views' pictures in pixels: about their size on a 1280 x 720 window, so they stay sharp there.
 constexpr int kTraceWidth = 1024, kTraceHeight = 128, kHeatWidth = 300, kHeatHeight = 400;
+// Without its buttons the prompt is this much shorter, and what stood between its title and its buttons
+// moves down by this much to sit in the middle of what is left.
+constexpr float kButtonRowHeight = 140, kMiddleDrop = 50;
 
 // A picture drawn by the game, shown by a widget of the layout.
 TexturePtr ShowPicture(GameObject* root, std::string_view name, Image image) {
@@ -47,6 +51,13 @@ void EdgeReviewScreen::Awake() {
   text_ = ui::Widget<ui::Label>(root, "AiReviewText");
   reviewsLeft_ = ui::Widget<ui::Label>(root, "reviewsLeftText");
   timerText_ = ui::Widget<ui::Label>(root, "timerText");
+  promptRect_ = prompt_->GetComponent<ui::RectTransform>();
+  promptSize_ = promptRect_->sizeDelta;
+  for (const char* name :
+       {"AiFlag", "countryName", "AiReviewText", "reviewsLeftText", "timerRing", "timeFill", "timerText"}) {
+    auto* rect = ui::WidgetObject(root, name)->GetComponent<ui::RectTransform>();
+    promptMiddle_.emplace_back(rect, rect->anchoredPosition());
+  }
   yes_ = ui::Widget<ui::Button>(root, "yesBtn");
   no_ = ui::Widget<ui::Button>(root, "noBtn");
   yes_->onClick.AddListener([] {
@@ -84,6 +95,7 @@ void EdgeReviewScreen::ShowPrompt() {
   const EdgeReview::Prompt& p = EdgeReview::instance()->prompt;
   yes_->gameObject().SetActive(p.yesShown);
   no_->gameObject().SetActive(p.noShown);
+  FitPromptToButtons(p.yesShown || p.noShown);
   if (ui::Label* label = yes_->label()) label->text = p.yesBtnText;
   country_->text = p.countryName;
   text_->text = p.AiReviewText;
@@ -95,6 +107,14 @@ void EdgeReviewScreen::ShowPrompt() {
   if (p.flag == flagShown_) return;
   flagShown_ = p.flag;
   flag_->sprite = TeamFlag(p.flag);
+}
+
+// The computer's own review has no buttons: an empty row under its answer would look unfinished.
+void EdgeReviewScreen::FitPromptToButtons(bool buttons) {
+  if (buttons == promptButtons_) return;
+  promptButtons_ = buttons;
+  promptRect_->sizeDelta = buttons ? promptSize_ : promptSize_ - Vec2(0, kButtonRowHeight);
+  for (auto& [rect, place] : promptMiddle_) rect->SetAnchoredPosition(buttons ? place : place - Vec2(0, kMiddleDrop));
 }
 
 void EdgeReviewScreen::ShowVerdict(const std::string& status) {

@@ -9,7 +9,10 @@
 // file and the widget. Without the review it shows nothing.
 
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/core/math.h"
 #include "platform/core/singleton.h"
 #include "platform/render/image.h"
 
@@ -20,6 +23,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class Label;
+class RectTransform;
 }  // namespace ui
 
 class EdgeReviewScreen : public GenericSingleton<EdgeReviewScreen> {
@@ -29,6 +33,7 @@ class EdgeReviewScreen : public GenericSingleton<EdgeReviewScreen> {
 
  private:
   void ShowPrompt();
+  void FitPromptToButtons(bool buttons);
   void ShowVerdict(const std::string& status);
   void ShowCutSceneViews();
 
@@ -39,6 +44,12 @@ class EdgeReviewScreen : public GenericSingleton<EdgeReviewScreen> {
   ui::Button *yes_ = nullptr, *no_ = nullptr;
   ui::CanvasGroup* verdictFade_ = nullptr;
   std::string flagShown_;
+  // The prompt's panel and the widgets between its title and its buttons, with their places in the
+  // layout; the panel loses its button row when the computer answers alone.
+  ui::RectTransform* promptRect_ = nullptr;
+  Vec2 promptSize_{0};
+  std::vector<std::pair<ui::RectTransform*, Vec2>> promptMiddle_;
+  bool promptButtons_ = true;
   GameObject *trace_ = nullptr, *heat_ = nullptr;
   Image traceImage_;
   TexturePtr traceTexture_, heatTexture_;

@@ -17,6 +17,7 @@
 #include "platform/render/trail.h"
 #include "platform/store/prefs.h"
 #include "platform/tween/table_tween.h"
+#include "presentation/replay_follow.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -176,6 +177,7 @@ void LbwReview::DelayShowMe() {
   answered_ = false;
   if (GameObject* umpire = gameObject().scene().Find("umpireCamera"))
     if (auto* camera = umpire->GetComponent<Camera>()) camera->SetEnabled(false);
+  StandbyCam::Turn(true);
   const TeamInfo* team = ReviewTeam(ReviewingTeam());
   panel.shown = true;
   panel.userButtons = drsCalledByUser == 1;
@@ -203,6 +205,7 @@ void LbwReview::GiveDRSReward() {
   MatchController* mc = Engine();
   if (answered_ || !mc) return;
   answered_ = true;
+  StandbyCam::Turn(false);
   GameController::canShowReplay = GameController::reviewReplay = true;
   Time::SetTimeScale(1);
   panel.shown = false;
@@ -218,6 +221,7 @@ void LbwReview::NoBtnClicked() {
   MatchController* mc = Engine();
   if (answered_ || !mc) return;
   answered_ = true;
+  StandbyCam::Turn(false);
   Time::SetTimeScale(1);
   panel.shown = false;
   DRSreplay = mc->ballTrackingReplay = false;

@@ -5,6 +5,7 @@
 #include "presentation/camera_director.h"
 #include "presentation/field_players.h"
 #include "presentation/match_reviews.h"
+#include "presentation/replay_follow.h"
 #include "rules/game_mode.h"
 #include "rules/match_screens.h"
 
@@ -89,6 +90,8 @@ void PresentationLink::destroyCelebrationBatsman() {
 void PresentationLink::ShowPreviewCamera(bool show) {
   if (CameraDirector* cameras = CameraDirector::instance()) cameras->ShowPreviewCamera(show);
 }
+
+void PresentationLink::RotateStandbyCam(bool turn) { StandbyCam::Turn(turn); }
 
 bool PresentationLink::EdgeReviewOpen() const { return replays && replays->EdgeReviewOpen(); }
 

@@ -41,6 +41,7 @@ class PresentationLink : public Component, public MatchPresentation, public Intr
   void batsmanCelebration(std::string_view kind) override;
   void destroyCelebrationBatsman() override;
   void ShowPreviewCamera(bool show) override;
+  void RotateStandbyCam(bool turn) override;
   bool EdgeReviewOpen() const override;
   void ShowUltraEdgeReview(const BallReport& report) override;
 

@@ -51,6 +51,12 @@ void StandbyCam::PauseTween() {
   if (tween_.IsPlaying()) tween_.Pause();
 }
 
+void StandbyCam::Turn(bool turn) {
+  StandbyCam* standby = instance();
+  if (standby && turn) standby->RotateStandbyCam();
+  if (standby && !turn) standby->PauseTween();
+}
+
 void StandbyCam::RotateStandbyCamArcadeMode() {
   if (!standbyCamPivot) return;
   tween_ = {};

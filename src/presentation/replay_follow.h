@@ -34,6 +34,9 @@ class StandbyCam : public GenericSingleton<StandbyCam> {
   void RotateBack();
   void PauseTweenArcadeModes();
   void DisableAllCams();
+  // The scene's standby camera turning from the start (RotateStandbyCam) or stopped (PauseTween);
+  // nothing without one.
+  static void Turn(bool turn);
 
  private:
   TweenHandle tween_;

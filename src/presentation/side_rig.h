@@ -41,7 +41,6 @@ class SideRig : public Component {
   static std::vector<SideRig*> All();
 
   void ResetCamera();
-  void setBallAngle(float) {}
   void setCameraPosition(Vec3 p);
   void setCameraPositionWicket(Vec3 p);
   void CallDisableBoundaryCam();

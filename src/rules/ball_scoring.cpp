@@ -430,7 +430,8 @@ void GameMode::TestMatchLoftMeter(const BallReport& report) {
   if (!striker) return;
   if (GC::prevPowerShot) {
     int w = BattingTeam().currentMatchWickets;
-    striker->LoftMeterFillVal = 70 - (w < 7 ? 2.f : 2.5f) * static_cast<float>(w / 2);
+    const int pairsOut = w / 2;  // the meter drops a step for each whole pair of wickets
+    striker->LoftMeterFillVal = 70 - (w < 7 ? 2.f : 2.5f) * static_cast<float>(pairsOut);
   } else if (striker->LoftMeterFillVal < 100) {
     striker->LoftMeterFillVal +=
         setConfidence(report.runsScored, report.isWicket != 0, GC::difficultyMode, GC::oversSelectedIndex);

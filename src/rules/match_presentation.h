@@ -47,6 +47,8 @@ class MatchPresentation {
 
   // The field-map camera on or off.
   virtual void ShowPreviewCamera(bool show) = 0;
+  // The standby camera's slow turn round the ground behind a panel, from the start; or the camera off.
+  virtual void RotateStandbyCam(bool turn) = 0;
 
   // The edge review: true while a caught-behind signal has played and either side may still review it.
   virtual bool EdgeReviewOpen() const = 0;

@@ -10,6 +10,7 @@
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/rect_transform.h"
 #include "review_stage.h"
 
 namespace vc::test {
@@ -161,6 +162,32 @@ TEST_F(EdgeReviewTest, EveryReviewScoresTheBallOnceWithTheDecisionOrTheTruth) {
             TickUntil([] { return false; }, 3);
             EXPECT_EQ(links.reports.size(), 1u) << what;
           }
+}
+
+// The prompt on the screen: whatever it holds lies inside its panel, and a computer's review, with no
+// buttons to show, leaves no empty row under its answer.
+TEST_F(EdgeReviewTest, ThePromptFitsWhatItShows) {
+  for (bool userReviews : {true, false, true}) {
+    for (TeamInfo& t : GameController::TeamList) t.noofDRSLeft = 2;
+    EdgeAwaitingReview(true, "right", userReviews, false);
+    TickUntil([] { return false; }, 0.1f);
+    GameObject* panel = engine.scenes().persistent().Find("userReview");
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    const auto box = panel->GetComponent<ui::RectTransform>()->canvasCorners();  // bottom left first
+    float lowest = box[2].y;
+    for (size_t i = 0; i < panel->transform().childCount(); ++i) {
+      const GameObject& child = panel->transform().GetChild(i)->gameObject();
+      if (!child.activeSelf()) continue;
+      for (Vec2 corner : child.GetComponent<ui::RectTransform>()->canvasCorners()) {
+        EXPECT_TRUE(corner.x >= box[0].x && corner.x <= box[2].x && corner.y >= box[0].y && corner.y <= box[2].y)
+            << child.name() << (userReviews ? " for the user" : " for the computer");
+        lowest = std::min(lowest, corner.y);
+      }
+    }
+    EXPECT_LT(lowest - box[0].y, 80) << (userReviews ? "for the user" : "for the computer");
+    edge->NoBtnClicked();
+    TickUntil([&] { return !links.reports.empty() && !mc().replayMode; }, 60);
+  }
 }
 
 // A stroke timed early meets the ball before the cut-scene's usual moment in its clip: the replay still

@@ -7,6 +7,7 @@
 #include "platform/core/time.h"
 #include "platform/render/trail.h"
 #include "platform/store/prefs.h"
+#include "presentation/replay_follow.h"
 #include "review_stage.h"
 
 namespace vc::test {
@@ -103,15 +104,35 @@ TEST(LbwRowsTest, WhoMayReviewAndWhetherTheComputerWill) {
 }
 
 struct LbwReviewTest : ReviewStage {
-  // A ball onto the pads given out (or not) by the umpire, and the review offered for it.
-  void GivenOnThePads(bool userBats, bool givenOut, const std::string& hand) {
-    BowlOntoPads(userBats, hand);
+  LbwReviewTest() {
+    Scene& scene = engine.scenes().persistent();
+    GameObject* pivot = scene.CreateObject("standbyCamPivot");
+    auto* standby = pivot->AddComponent<StandbyCam>();
+    standby->standbyCamPivot = &pivot->transform();
+    standbyCam = standby->standbyCam = scene.CreateObject("standbyCam", &pivot->transform())->AddComponent<Camera>();
+    standbyCam->SetEnabled(false);
+    engine.Tick();
+  }
+  // A ball onto pads standing at `padX`, given out (or not) by the umpire, and the review offered for it.
+  void GivenOnThePads(bool userBats, bool givenOut, const std::string& hand, float padX = -0.1f) {
+    BowlOntoPads(userBats, hand, padX);
     ASSERT_EQ(mc().ballStatus, "onPads");
     mc().savedLBW = mc().umpireOriginalDecision = givenOut;
     links.Clear();
+    ComputerSureOfItsReview();
     offered = lbw->OfferReview();
   }
+  // Seeds play so that the computer's first draw, should it be asked, makes it sure of its review.
+  static void ComputerSureOfItsReview() {
+    for (uint64_t seed = 1;; ++seed) {
+      Random::Play().Seed(seed);
+      if (Random::Range(0, 50) < 31) continue;
+      Random::Play().Seed(seed);
+      return;
+    }
+  }
   bool offered = false;
+  Camera* standbyCam = nullptr;  // turns behind the offer
 };
 
 // The outcome of a finished review, by who reviewed and what the tracking said.
@@ -165,10 +186,12 @@ TEST_F(LbwReviewTest, TheUserAnswersTheOfferOrLetsItRunOut) {
         EXPECT_TRUE(lbw->panel.userButtons) << what;
         EXPECT_EQ(lbw->panel.teamText, "Velmora") << what;
         EXPECT_EQ(lbw->panel.noOfdrs, "2 CHANCES") << what;
+        EXPECT_TRUE(standbyCam->enabled()) << what;
         if (answer == Taken) lbw->YesBtnClicked();
         if (answer == Declined) lbw->NoBtnClicked();
         if (answer == TimedOut) TickUntil([&] { return !lbw->panel.shown; }, 6.1f);
         EXPECT_FALSE(lbw->panel.shown) << what;
+        EXPECT_FALSE(standbyCam->enabled()) << what;
         if (answer != Taken) {
           // The decision stands: the umpiring code posts it once the engine is back in flight.
           EXPECT_EQ(mc().action, MatchAction::BallBowled) << what;
@@ -186,6 +209,64 @@ TEST_F(LbwReviewTest, TheUserAnswersTheOfferOrLetsItRunOut) {
         TickUntil([] { return false; }, 3);
         EXPECT_EQ(links.reports.size(), 1u) << what;
       }
+}
+
+// Every row of the outcome table played out whole: the side the decision went against, the user's or the
+// computer's, reviews a ball that the tracking finds hitting the stumps (pads in line) or not (pads and
+// pitch wide of leg for a right-hander, wide of off for a left-hander). A computer that is unsure lets
+// the countdown run out and the decision stands.
+TEST_F(LbwReviewTest, EveryOutcomeIsPlayedOutForBothHandsAndBothReviewers) {
+  enum Answer { Taken, RunOut };
+  for (const char* hand : {"right", "left"})
+    for (bool userBats : {true, false})
+      for (bool givenOut : {true, false})
+        for (bool trackingOut : {true, false})
+          for (Answer answer : {Taken, RunOut}) {
+            const bool userReviews = userBats == givenOut;
+            if (userReviews && answer == RunOut) continue;  // the user's countdown has a test of its own
+            const bool battingSide = givenOut;
+            const std::string what = std::string(hand) + (userBats ? " user bats" : " user bowls") +
+                                     (givenOut ? " out" : " not out") + (trackingOut ? " hitting" : " wide") +
+                                     (answer == Taken ? " taken" : " run out");
+            for (TeamInfo& t : GameController::TeamList) t.noofDRSLeft = 2;
+            links.reports.clear();
+            GivenOnThePads(userBats, givenOut, hand, trackingOut ? -0.1f : 0.3f);
+            ASSERT_TRUE(offered) << what;
+            EXPECT_EQ(lbw->drsCalledByBattingTeam, battingSide ? 1 : 0) << what;
+            EXPECT_EQ(lbw->drsCalledByUser, userReviews ? 1 : 0) << what;
+            if (answer == RunOut) lbw->canAiGoForDRS = false;
+            TickUntil([&] { return lbw->panel.shown; }, 2.1f);
+            ASSERT_TRUE(lbw->panel.shown) << what;
+            EXPECT_EQ(lbw->panel.userButtons, userReviews) << what;
+            if (userReviews) lbw->YesBtnClicked();
+            if (answer == RunOut) {
+              TickUntil([&] { return !lbw->panel.shown; }, 6.1f);
+              EXPECT_FALSE(lbw->panel.shown || lbw->DRSreplay || mc().replayMode) << what;
+              EXPECT_EQ(mc().action, MatchAction::BallBowled) << what;
+              continue;
+            }
+            const bool fails = givenOut == trackingOut;
+            const char* clip =
+                battingSide ? (fails ? "DRS_Out" : "DRS_SorryNotOut") : (fails ? "DRS_NotOut" : "DRS_SorryOut");
+            bool signalled = false;
+            ASSERT_TRUE(TickUntil(
+                [&] {
+                  signalled = signalled || UmpirePlays(clip);
+                  return !links.reports.empty();
+                },
+                60))
+                << what;
+            EXPECT_TRUE(signalled) << what;
+            EXPECT_FALSE(lbw->isUmpiresCall) << what;
+            const BallReport& r = links.reports[0];
+            EXPECT_EQ(r.isWicket, trackingOut ? 1 : 0) << what;
+            EXPECT_EQ(r.wicketType, trackingOut ? 2 : 0) << what;
+            const int reviewer = userReviews ? GameController::myTeamIndex : GameController::opponentTeamIndex;
+            EXPECT_EQ(GameController::TeamList[reviewer].noofDRSLeft, fails ? 1 : 2) << what;
+            EXPECT_EQ(links.Count("PlayGameSound Cheer"), fails ? 0 : 1) << what;
+            TickUntil([] { return false; }, 3);
+            EXPECT_EQ(links.reports.size(), 1u) << what;
+          }
 }
 
 TEST_F(LbwReviewTest, TheComputerSaysItWillReviewAtThreeSecondsAndDoesAtFive) {

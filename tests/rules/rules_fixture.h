@@ -111,6 +111,7 @@ struct FakePresentation : MatchPresentation {
   void batsmanCelebration(std::string_view kind) override { Note("celebrate " + std::string(kind)); }
   void destroyCelebrationBatsman() override { Note("celebration over"); }
   void ShowPreviewCamera(bool) override {}
+  void RotateStandbyCam(bool turn) override { Note(turn ? "standby turns" : "standby off"); }
   bool EdgeReviewOpen() const override { return reviewOpen; }
   void ShowUltraEdgeReview(const BallReport& report) override { parked.push_back(report); }
   bool reviewOpen = false;

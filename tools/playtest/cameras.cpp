@@ -39,11 +39,12 @@ class Run : public PictureRun {
     bool ok = true;
     int tick = 0;
     for (float at : times) {
-      ok = ok && Shot(Format("{}-{:.1f}s", name, at), at - t, [&](int) {
-             ++tick;
-             MoveHitBall(stage_, hit, tick / 60.0f);
-             if (armRig && tick == 60) ArmRigs(hit);
-           });
+      if (ok)
+        ok = Shot(Format("{}-{:.1f}s", name, at), at - t, [&](int) {
+          ++tick;
+          MoveHitBall(stage_, hit, tick / 60.0f);
+          if (armRig && tick == 60) ArmRigs(hit);
+        });
       t = at;
     }
     return ok;

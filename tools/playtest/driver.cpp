@@ -1,5 +1,6 @@
 #include "playtest/driver.h"
 
+#include <cmath>
 #include <filesystem>
 #include <ostream>
 
@@ -38,7 +39,7 @@ bool Driver::Execute(const Command& c) {
   using Kind = Command::Kind;
   const auto& n = c.numbers;
   switch (c.kind) {
-    case Kind::wait: Ticks(static_cast<int>(n[0] * 60 + 0.5f)); return true;
+    case Kind::wait: Ticks(static_cast<int>(std::lround(n[0] * 60))); return true;
     case Kind::tap: Tap(ScreenPoint(n[0], n[1])); return true;
     case Kind::press: return Press(c.text);
     case Kind::swipe: Swipe(ScreenPoint(n[0], n[1]), ScreenPoint(n[2], n[3])); return true;

@@ -407,7 +407,10 @@ class SoakMatch::Impl {
       if (enough_) return true;
       if (Left()) break;
       if (stopAfter && tap_->reports >= *stopAfter && ball_ && ball_->reported) return true;
-      if (GC::gameCompleted && !result && !(result = MatchLine())) return false;
+      if (GC::gameCompleted && !result) {
+        result = MatchLine();
+        if (!result) return false;
+      }
       if (const std::string now = States(); now != state) state = now, lastMove = ticks_;
       if (ticks_ - lastMove > kStallSeconds * kTicksPerSecond)
         return Fail(Format("nothing moved on for {} s of play", kStallSeconds));

@@ -3,6 +3,7 @@
 #include "platform/core/format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "platform/anim/animation.h"
@@ -67,7 +68,7 @@ std::vector<Transform*> MakeBones(Scene& scene, GameObject& root) {
 constexpr int kKitW = 512, kKitH = 256;
 constexpr float kGirth = 0.88f;  // round the chest, for the aspect of what is printed on the shirt
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 void Fill(Image& img, int x, int y, Vec4 c, float alpha = 1) {
   uint8_t* p = img.at(x, y);

@@ -20,8 +20,8 @@ float StandHeight(float r) {
 
 float SunLight(Vec3 p, Vec3 towards) {
   Vec3 s = glm::normalize(towards);
-  for (float t = 0.5f; t < 260; t += 0.75f) {
-    Vec3 q = p + s * t;
+  for (int i = 0; i < 346; ++i) {  // steps of 0.75 m out to 260 m
+    Vec3 q = p + s * (0.5f + 0.75f * static_cast<float>(i));
     float r = std::hypot(q.x, q.z);
     if (r > kRoofBack + 1 || q.y > kRoofHeight + 2) return 1;
     float h = StandHeight(r);

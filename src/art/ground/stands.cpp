@@ -114,14 +114,22 @@ void StandColliders(Scene& scene, Transform& parent, float b0, float b1) {
     float r0, r1, y0, y1;
   };
   std::vector<Block> blocks;
-  for (float r = kStandFront; r < kLowerTop; r += 4) blocks.push_back({r, r + 4, 0, StandHeight(r + 2)});
-  for (float r = kUpperFront; r < kStandBack; r += 4)
+  // Blocks 4 m deep, from the front of each tier to its back.
+  for (int i = 0; kStandFront + 4.0f * static_cast<float>(i) < kLowerTop; ++i) {
+    const float r = kStandFront + 4.0f * static_cast<float>(i);
+    blocks.push_back({r, r + 4, 0, StandHeight(r + 2)});
+  }
+  for (int i = 0; kUpperFront + 4.0f * static_cast<float>(i) < kStandBack; ++i) {
+    const float r = kUpperFront + 4.0f * static_cast<float>(i);
     blocks.push_back({r, r + 4, 0, Lerp(kUpperBase, kUpperHeight, (r + 2 - kUpperFront) / (kStandBack - kUpperFront))});
+  }
   blocks.push_back({kRoofFront, kRoofBack, kRoofHeight - 1.4f, kRoofHeight + 1});
   blocks.push_back({kStandBack, kRoofBack, 0, kRoofHeight});
-  const float step = (b1 - b0) / std::max(1.0f, std::round((b1 - b0) / 12));
-  for (float b = b0; b < b1 - 0.01f; b += step)
+  const int segments = std::max(1, static_cast<int>(std::lround((b1 - b0) / 12)));
+  const float step = (b1 - b0) / static_cast<float>(segments);
+  for (int i = 0; i < segments; ++i)
     for (const Block& k : blocks) {
+      const float b = b0 + step * static_cast<float>(i);
       GameObject* box = scene.CreateObject("Stand", &parent);
       box->SetLayer(kStandLayer);
       float mid = b + step / 2, r = (k.r0 + k.r1) / 2;

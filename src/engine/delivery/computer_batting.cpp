@@ -19,6 +19,8 @@ namespace {
 constexpr int kTestMatch = 7;
 
 int I(int lo, int hi) { return Random::Range(lo, hi); }
+// The rate formulas count in whole steps (whole pairs of wickets, whole fifties an over).
+float WholeSteps(int n, int d) { return static_cast<float>(n / d); }
 bool TestMatch() { return ModeNumber(GameController::PlayModeSelected) == kTestMatch; }
 
 TeamInfo* BattingTeam() {
@@ -78,12 +80,12 @@ bool MatchController::ComputerLofts() {
     const int W = team ? team->currentMatchWickets : 0;
     float base = 1;
     if (!TestMatch())
-      base = GameController::currentInnings == 1 ? GameController::ReqRunRate : 10 - R / 5.0f + 50 / overs;
+      base = GameController::currentInnings == 1 ? GameController::ReqRunRate : 10 - R / 5.0f + WholeSteps(50, overs);
     float rate = GameController::ReqRunRate / 5 + 0.25f * cv + I(0, 2) + 0.5f / overs;
     rate *= 1 - R / 20.0f;
     if (GameController::difficultyMode == DifficultyMode::hard) rate += 1;
     if (GameController::PowerPlay) rate += 0.5f;
-    const float cap = std::fmod(base / ((W + 1) / 2 + 0.5f), 3.0f) + 5;
+    const float cap = std::fmod(base / (WholeSteps(W + 1, 2) + 0.5f), 3.0f) + 5;
     rate = std::max(0.0f, std::min(rate, cap));
     if (!TestMatch() && overs * 6 - (team ? team->currentMatchBalls : 0) <= 12) {
       if (GameController::ReqRunRate > 0 && GameController::ReqRunRate <= 3)

@@ -44,8 +44,8 @@ int FixedStep::Advance(double seconds) {
   return ticks;
 }
 
-Application::Application(std::unique_ptr<Backend> backend, EngineOptions options)
-    : backend_(std::move(backend)), engine_(std::move(options)) {}
+Application::Application(std::unique_ptr<Backend> backend, const EngineOptions& options)
+    : backend_(std::move(backend)), engine_(options) {}
 
 // The engine goes first (its scenes free their GPU copies while the backend's context still lives).
 Application::~Application() { engine_.Shutdown(); }

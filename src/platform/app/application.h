@@ -27,7 +27,7 @@ class FixedStep {
 
 class Application {
  public:
-  explicit Application(std::unique_ptr<Backend> backend, EngineOptions options = {});
+  explicit Application(std::unique_ptr<Backend> backend, const EngineOptions& options = {});
   ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;

@@ -26,6 +26,10 @@ void GameModeLink::ShowPreviewCamera(bool show) {
   if (gm_.presentation) gm_.presentation->ShowPreviewCamera(show);
 }
 
+void GameModeLink::RotateStandbyCam(bool turn) {
+  if (gm_.presentation) gm_.presentation->RotateStandbyCam(turn);
+}
+
 void GameModeLink::ShowInterstitial() {
   if (AdsManager::Instance) AdsManager::Instance->ShowInterstitial();
 }

@@ -31,7 +31,7 @@ class GameModeLink : public ScreenRules {
   void SkipReplay() override;
   void ShowMatchSummary() override {}
   void ShowPreviewCamera(bool show) override;
-  void RotateStandbyCam(bool) override {}
+  void RotateStandbyCam(bool turn) override;
   void ShowInterstitial() override;
   void ShowStaticInterstitial() override;
 
