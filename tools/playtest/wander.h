@@ -10,8 +10,8 @@
 // is not a number, on a tick that does not return within two minutes, and on a screen with no way out: 120 s
 // of game time in which the scene, the page, the match's states and the set of controls on screen stayed as
 // they were, although every control shown was tapped, the back key pressed and the screen tapped elsewhere.
-// A crash names the same on its way down. Prints a progress line each half hour of game time and one summary line at the
-// end: the game hours, the pages seen, the matches started and finished by kind, the seasons ended.
+// A crash names the same on its way down. Prints a progress line each half hour of game time and one summary
+// line at the end: the game hours, the pages seen, the matches started and finished by kind, the seasons ended.
 
 #include <cstdint>
 #include <iosfwd>
