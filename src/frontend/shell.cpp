@@ -8,6 +8,7 @@
 #include "platform/app/resources.h"
 #include "platform/core/format.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/input/input.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
@@ -61,8 +62,11 @@ LoadingPanel::LoadingPanel(GameObject* holder, GameObject* sceneLoading, GameObj
 void LoadingPanel::Start() { holder_->SetActive(false); }
 
 namespace {
+// The wait is in real time: the scene being left may have stopped its clock (a review's freeze, under the
+// overlay, as a match is quit), and the one it leads to starts at the normal pace.
 Routine WaitThenLoad(std::string scene) {
-  co_await WaitForSeconds(3);
+  co_await WaitForSecondsRealtime(3);
+  Time::SetTimeScale(1);
   Routine load = LoadSceneHeldBack(std::move(scene));
   co_await load;
 }

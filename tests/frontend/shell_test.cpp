@@ -4,6 +4,7 @@
 #include "frontend/popups.h"
 #include "frontend/shell.h"
 #include "frontend_fixture.h"
+#include "platform/core/time.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/label.h"
@@ -116,6 +117,16 @@ TEST_F(Shell, ASceneLoadThroughTheOverlayWaitsThreeSeconds) {
   EXPECT_EQ(SceneName(), "MainMenu");
   Wait(0.2f);
   EXPECT_EQ(SceneName(), "Stadium");
+}
+
+TEST_F(Shell, ASceneLoadThroughTheOverlayGoesOnWhenTheGamesClockIsStopped) {
+  LoadingPanel* loading = LoadingPanel::instance();
+  ASSERT_NE(loading, nullptr);
+  loading->ShowSceneLoading("Stadium");
+  Time::SetTimeScale(0);
+  Wait(3.1f);
+  EXPECT_EQ(SceneName(), "Stadium");
+  EXPECT_EQ(Time::timeScale(), 1) << "the next scene starts at the normal pace";
 }
 
 }  // namespace

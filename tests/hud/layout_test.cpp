@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/app/screen.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 
 namespace vc::test {
 namespace {
@@ -70,6 +72,35 @@ TEST_P(PlayLayout, ThePanelsOfPlayStandClearOfEachOtherAndOfTheStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayLayout, ::testing::Values(Shape{1024, 768}, Shape{1280, 720}, Shape{1680, 720}));
+
+// A replay paused: the pause menu and the scorecards it opens lie over the replay's caption and its skip, so
+// that each of their buttons takes its own tap and the player can go back and resume.
+TEST(PausedReplay, ThePauseMenuAndItsScorecardsLieOverTheReplaysSkip) {
+  Screen::Set(1280, 720);
+  Engine engine;
+  const char* const screens[] = {"ui/pause", "ui/batting_scorecard", "ui/bowling_scorecard"};
+  std::map<std::string, GameObject*> roots;
+  engine.scenes().Register("Stadium", [&](Scene& scene) {
+    roots["ui/replay_caption"] = ui::UiLayout::Load("ui/replay_caption", scene);
+    for (const char* layout : screens) roots[layout] = ui::UiLayout::Load(layout, scene);
+  });
+  engine.scenes().Load("Stadium");
+  const std::pair<const char*, const char*> buttons[] = {{"ui/pause", "resumeBtn"},
+                                                         {"ui/pause", "quitBtn"},
+                                                         {"ui/batting_scorecard", "BackBtn"},
+                                                         {"ui/bowling_scorecard", "BackBtn"}};
+  for (const auto& [layout, name] : buttons) {
+    for (const char* other : screens) roots.at(other)->SetActive(std::string_view(other) == layout);
+    GameObject* button = ui::WidgetObject(roots.at(layout), name);
+    for (GameObject* o = button; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+      o->SetActive(true);
+    engine.Tick();
+    const auto corners = button->GetComponent<ui::RectTransform>()->screenCorners();
+    GameObject* hit = ui::UiSystem::Get().Raycast((corners[0] + corners[2]) / 2.0f);
+    while (hit && hit != button) hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr;
+    EXPECT_EQ(hit, button) << name << " of " << layout << " lies under the replay's caption";
+  }
+}
 
 }  // namespace
 }  // namespace vc::test

@@ -13,6 +13,7 @@
 //   playtest soak [--matches N] [--overs 3|5|10|20] [--difficulty D] [--player P] [--seed S] [--bat B]
 //                 [--input keys|touch|mouse] [--pictures DIR]
 //   playtest season [--seed S] [--data-dir D] [--overs 3|5] [--player P] [--pictures DIR]
+//   playtest wander [--hours H] [--seed S] [--data-dir D]
 //
 // Without --data-dir it plays on a scratch save that it deletes at the end.
 
@@ -45,6 +46,7 @@
 #include "playtest/season.h"
 #include "playtest/soak.h"
 #include "playtest/tour.h"
+#include "playtest/wander.h"
 #include "scenes/game.h"
 #include "state/game_controller.h"
 
@@ -224,6 +226,14 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember({"good", "novice", "idle", "monkey"}));
   season->add_option("--pictures", seasonOptions.picturesDir,
                      "Draw offscreen and picture each menu screen answered, and the soak's pictures of the matches");
+  vc::playtest::WanderOptions wanderOptions;
+  CLI::App* wander = cli.add_subcommand(
+      "wander",
+      "Random taps, swipes, keys and lost focus across every menu and match from a new save, for hours of game "
+      "time; fails on a crash, a position that is not a number or a screen with no way out");
+  wander->add_option("--hours", wanderOptions.hours, "Hours of game time")->check(CLI::PositiveNumber);
+  wander->add_option("--seed", wanderOptions.seed, "Seed of the input and of the game");
+  wander->add_option("--data-dir", options.dataDir, "Folder for the saved game (default: a scratch save)");
   CLI11_PARSE(cli, argc, argv);
   if (clips->parsed()) {
     // The sheets, and the ground from every match camera beside them.
@@ -259,6 +269,10 @@ int main(int argc, char** argv) {
   if (season->parsed()) {
     seasonOptions.dataDir = options.dataDir;
     return vc::playtest::RunSeason(seasonOptions, std::cout, std::cerr);
+  }
+  if (wander->parsed()) {
+    wanderOptions.dataDir = options.dataDir;
+    return vc::playtest::RunWander(wanderOptions, std::cout, std::cerr);
   }
   if (!tour->parsed()) return RunScript(options, file, matchesPlayed);
   // The tour, then the advert formats that the shipped settings leave unfilled on a second new save that
