@@ -2,6 +2,7 @@
 
 #include "platform/anim/animation.h"
 #include "platform/render/camera.h"
+#include "presentation/kits.h"
 #include "progression/result_screen.h"
 #include "scenes/stadium_cast.h"
 #include "state/game_controller.h"
@@ -44,7 +45,7 @@ void ResultPlayers::Dress(bool winners, const std::string& abbrevation) {
     const TeamInfo& info = GC::TeamList[static_cast<size_t>(team)];
     // The captain in front, the openers behind him.
     const int player = i == 1 ? 0 : i == 0 ? 1 : 2;
-    art::FigureSpec desc{"fielder", team % art::kTeamCount, player, false, "", 0};
+    art::FigureSpec desc{"fielder", KitOf(art_, info.abbrevation, team), player, false, "", 0};
     if (player < static_cast<int>(info.PlayerList.size()))
       NameOnShirt(info.PlayerList[static_cast<size_t>(player)], desc);
     GameObject* figure = art::BuildFigure(spot->gameObject().scene(), art_, desc);
