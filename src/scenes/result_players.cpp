@@ -1,5 +1,7 @@
 #include "scenes/result_players.h"
 
+#include <cmath>
+
 #include "platform/anim/animation.h"
 #include "platform/render/camera.h"
 #include "presentation/kits.h"
@@ -27,6 +29,15 @@ constexpr float kCameraDepth = 20;
 
 const char* const kCelebrations[] = {"celebration", "celebration2", "celebration"};
 const char* const kStanding[] = {"HalvernLite_FielderIdle01", "HalvernLite_FielderIdle03", "HalvernLite_FielderIdle02"};
+
+// A narrower screen than 16:9 widens the view to keep what 16:9 shows across, so that the groups either
+// side of the card stay whole instead of being cut by the screen's edges.
+float FieldOfViewFor(float aspect) {
+  constexpr float kWide = 16.0f / 9.0f;
+  if (aspect >= kWide) return kFieldOfView;
+  const float halfWidth = std::tan(kFieldOfView / 2 * kDeg2Rad) * kWide;
+  return 2 * std::atan(halfWidth / aspect) / kDeg2Rad;
+}
 
 int TeamIndex(const std::string& abbrevation) {
   for (size_t i = 0; i < GC::TeamList.size(); ++i)
@@ -61,6 +72,7 @@ void ResultPlayers::Dress(bool winners, const std::string& abbrevation) {
 void ResultPlayers::LateUpdate() {
   const GameOverDisplay* display = GameOverDisplay::instance();
   camera_.SetEnabled(display && display->shown());
+  camera_.fieldOfView = FieldOfViewFor(camera_.aspect());
 }
 
 void BuildResultPlayers(Scene& scene, const art::FigureArt& art) {
