@@ -193,6 +193,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void UpdateStripText(std::string_view) override {}
   void BowlerToBatsman() override {}
   void ShowFreeHitBg(bool show) override;
+  void ShowFieldChangeAlert(bool show) override;
   void EnablePauseButton(bool enable) override;
   void ShowSixMeters(bool show, std::string_view text) override;
   bool IntroPlaying() const override { return action == GameModeAction::Intro; }

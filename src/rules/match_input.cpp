@@ -238,11 +238,10 @@ void GameMode::InitRun(bool run) {
   Invoke("initRunFalse", 1);
 }
 
+// The runners call the run off only while it can be: the grounded toggle also comes here, before any run.
 void GameMode::CancelRun() {
   MatchController* mc = MatchController::instance();
-  if (!mc || mc->CancelRun || mc->ballOnboundaryLine) return;
-  mc->CancelRun = true;
-  if (mc->fielding) mc->fielding->cancelRunningBetweenWicket();
+  if (mc && mc->fielding) mc->fielding->cancelRunningBetweenWicket();
 }
 
 void GameMode::GetFinalBallAngle(float angle) { ballAngle = angle > 360 ? angle - 360 : angle; }
@@ -357,6 +356,14 @@ void GameMode::PlayComentary(std::string_view type, float delay) {
 
 void GameMode::ShowFreeHitBg(bool show) {
   if (screens) screens->ScoreBoardShowFreeHitBg(show);
+}
+
+void GameMode::ShowFieldChangeAlert(bool show) {
+  if (!screens) return;
+  if (show)
+    screens->PreviewScreenShowAlertPopup();
+  else
+    screens->PreviewScreenHideAlertPopup();
 }
 
 void GameMode::EnablePauseButton(bool enable) {

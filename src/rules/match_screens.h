@@ -109,7 +109,9 @@ class MatchScreens {
   virtual void PreviewScreenHideBtns(bool hide) = 0;
   // Writes the preset label (on resume).
   virtual void PreviewScreenSetFieldPreview() = 0;
-  // The preview's alert popup hidden, at each innings.
+  // The preview's alert that the computer changed its field: shown at a ball's set-up, hidden once the
+  // ball is bowled and at each innings.
+  virtual void PreviewScreenShowAlertPopup() = 0;
   virtual void PreviewScreenHideAlertPopup() = 0;
 
   // The rules' own replay caption ("Action Replay", "3rd Umpire Replay") and skip button.

@@ -106,7 +106,7 @@ Vec3 StrikerRig::StrokeLean(const MatchController& mc, float& toContact) const {
     const Vec3 meets = blade.Nearest(path[k]);
     if (path[k].z + kContactRay - kSetBack < meets.z) continue;
     toContact = seconds;
-    const Vec3 lean = path[k] - meets;
+    const Vec3 lean = path[k] - meets + mc.StrokeMiss();
     return {std::clamp(lean.x, -mc.batReachLimit, mc.batReachLimit),
             std::clamp(lean.y, -mc.batReachDown, mc.batReachUp), 0};
   }

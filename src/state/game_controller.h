@@ -62,16 +62,13 @@ class GameController {
 
   // Navigation and platform.
   static inline std::string leagueName = "VELMORAN T20 CUP";
-  static inline std::string STORE = "pgs";  // distribution tag; "facebook" skips the target screen
   static inline std::string PopupName;
-  static inline bool pushNotiClicked = false;
   static inline std::string totalMatchPlayed = "totalMatchPlayed";  // key of the matches-played count
   static inline std::string pageName;
   static inline std::string tempPageName;
   static inline std::string CurrentMenu;
   static inline std::string screenToDisplay = "landingPage";
   static inline int currentPageIndex = 0;  // saved
-  static inline std::string TargetPlatform;
   static inline bool GameIsOnFocus = true;
   static inline bool isQuit = false;
   static inline bool SceneIsLoading = false;
@@ -92,7 +89,6 @@ class GameController {
   static inline bool GameStartsFromSave = false;
   static inline std::array<int, 10> Overs{};                             // zeros until InitializeOvers runs
   static inline DifficultyMode difficultyMode = DifficultyMode::medium;  // saved
-  static inline bool QPDoubleRewards = false;
   static inline int totalOvers = 0;                 // saved
   static inline int oversSelectedIndex = 0;         // index into Overs; saved
   static inline int totalWickets = 100;             // 100 until a match starts; saved

@@ -26,8 +26,10 @@ struct BattedBallTest : EngineTest {
     mc().downArrowKeyDown = flags.down;
     mc().leftArrowKeyDown = flags.left;
     mc().rightArrowKeyDown = flags.right;
-    TickUntil([&] { return mc().canMakeShot; }, 6);
+    // He commits as the ball passes the pitch's middle, and his swipe stops the timing needle there.
+    TickUntil([&] { return mc().ball.transform->position().z >= 0; }, 6);
     mc().touchDeviceShotInput = true;
+    mc().updateBattingTimingMeterNeedle = false;
     TickUntil([&] { return mc().action == MatchAction::BallHit; }, 3);
     return mc().ball.transform->position();
   }

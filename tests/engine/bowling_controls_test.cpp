@@ -5,6 +5,7 @@
 #include "engine_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
 
 namespace vc::test {
 namespace {
@@ -79,9 +80,13 @@ TEST_F(BowlingControlsTest, TheUsersMeterSweepsAndTheTapLocksItsFill) {
   UserBowls();
   GameController::BowlerType = 0;
   controls->ActivateBowlingControls();
-  engine.Tick(30);  // half a second up from 0.05
+  auto* arrow = ui::Widget<ui::RectTransform>(panel, "SpeedArrow");  // it rides the fill's end
+  engine.Tick();
+  EXPECT_LT(arrow->anchoredPosition().x, -190);
+  engine.Tick(29);  // half a second up from 0.05
   EXPECT_NEAR(controls->fill, 0.45f, 0.02f);
   EXPECT_NEAR(ui::Widget<ui::Image>(panel, "YelloFillMeter")->fillAmount, controls->fill, 1e-6);
+  EXPECT_NEAR(arrow->anchoredPosition().x, 0, 12);
   engine.Tick(60);  // up to the top and half way back
   EXPECT_NEAR(controls->fill, 0.45f, 0.02f);
   controls->LockSpeed();
@@ -89,6 +94,7 @@ TEST_F(BowlingControlsTest, TheUsersMeterSweepsAndTheTapLocksItsFill) {
   EXPECT_EQ(links.Count("speedLocked"), 1);
   EXPECT_EQ(links.Count("SendBowlingDatasToGame"), 0);  // the swing is still to choose
   engine.Tick(27);                                      // the selector steps every 0.2 s from 0
+  EXPECT_NEAR(arrow->anchoredPosition().x, 0, 12) << "the arrow stops where the tap stopped the fill";
   const int shown = controls->swingValue;
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(ui::WidgetObject(panel, "swing2")->activeSelf());

@@ -82,6 +82,7 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void ShowScoreCard() override { Note("ShowScoreCard"); }
   void GameIsOnStumpingReplay() override { Note("GameIsOnStumpingReplay"); }
   void GameIsOnThirdUmpireRunoutReplay() override { Note("GameIsOnThirdUmpireRunoutReplay"); }
+  void ShowFieldChangeAlert(bool show) override { Note(show ? "ShowFieldChangeAlert" : "HideFieldChangeAlert"); }
 
   void InitCamera() override { Note("InitCamera"); }
   void ZoomCameraToBowler() override { Note("ZoomCameraToBowler"); }

@@ -156,5 +156,18 @@ TEST_F(BallSetUpTest, ThePlannersChoiceReplacesTheOtherWritesWhileTheUserBats) {
   EXPECT_EQ(GameController::computerFielderChangeIndex, 8);
 }
 
+// The preview tells the batsman when the computer has set a new field, and the notice goes with the ball.
+TEST_F(BallSetUpTest, TheBatsmanIsToldOfANewFieldUntilTheBallIsBowled) {
+  mc().BowlNextBall("user", "computer");  // nothing hit yet: the field stands
+  EXPECT_EQ(links.Count("ShowFieldChangeAlert"), 0);
+  planner->lastHittedAngle = 95;
+  planner->SaveStrikerHittingDirections();
+  mc().BowlNextBall("user", "computer");
+  EXPECT_EQ(links.Count("ShowFieldChangeAlert"), 1);
+  mc().StartBowling();
+  ASSERT_TRUE(TickUntil([&] { return mc().ballReleased; }, 10));
+  EXPECT_TRUE(TickUntil([&] { return links.Count("HideFieldChangeAlert") == 1; }, 0.1f));
+}
+
 }  // namespace
 }  // namespace vc

@@ -109,3 +109,53 @@ TEST_F(CrewTest, FieldersNearTheLineOfTheHitGoForIt) {
 
 }  // namespace
 }  // namespace vc::test
+
+namespace vc::test {
+namespace {
+
+// The no-ball call grants a free hit only when the ball leaves the match going on: its runs must not win
+// the chase and the side's wickets, counting one run out off it, must not be all. When none follows, the
+// user's free-hit mark goes too, so that the next ball can be caught.
+TEST_F(CrewTest, TheNoBallCallGrantsAFreeHitOnlyWhenTheMatchGoesOn) {
+  struct Case {
+    const char* what;
+    int innings, score, target, runs, wickets;
+    bool freeHit;
+    PlayMode mode = PlayMode::QuickPlay;
+    const char* matchType = "oneday";
+  } cases[] = {
+      {"first innings", 0, 180, 0, 5, 0, true},
+      {"a chase still short of its target", 1, 100, 106, 5, 0, true},
+      {"its runs win the chase", 1, 100, 105, 5, 0, false},
+      {"a run-out with wickets in hand", 0, 100, 0, 1, 9, true},
+      {"a run-out for the last wicket", 0, 100, 0, 1, 10, false},
+      {"a super over already decided", 0, 0, 0, 1, 0, false, PlayMode::SuperOver},
+      {"a match that is not a one-day game", 0, 0, 0, 1, 0, false, PlayMode::QuickPlay, "test"},
+  };
+  GameController::TeamList.resize(2);
+  GameController::totalWickets = 10;
+  for (const Case& c : cases) {
+    CrewState state(mc());
+    mc().lineFreeHit = false;
+    mc().lastBowledBall = "lineball";
+    mc().freeHit = mc().isFreeHit = true;  // the user over-stepped
+    GameController::currentInnings = c.innings;
+    GameController::TargetToChase = c.target;
+    GameController::TeamList[GameController::BattingTeamIndex].currentMatchScores = c.score;
+    GameController::PlayModeSelected = c.mode;
+    GameController::InningsCompleted = c.mode == PlayMode::SuperOver;
+    GameController::matchType = c.matchType;
+    state.NoBallCall(c.runs, c.wickets, 4, 1.5f);
+    EXPECT_EQ(mc().lineFreeHit, c.freeHit) << c.what;
+    EXPECT_EQ(mc().lastBowledBall, c.freeHit ? "overstep" : "lineball") << c.what;
+    EXPECT_FLOAT_EQ(state.noBallActionWaitTime, c.freeHit ? 4 : 1.5f) << c.what;
+    EXPECT_EQ(mc().freeHit || mc().isFreeHit, c.freeHit) << c.what;
+  }
+  GameController::currentInnings = 0;
+  GameController::PlayModeSelected = PlayMode::QuickPlay;
+  GameController::InningsCompleted = false;
+  GameController::matchType = "oneday";
+}
+
+}  // namespace
+}  // namespace vc::test

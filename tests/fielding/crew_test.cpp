@@ -47,15 +47,21 @@ TEST_F(CrewTest, AShotToTheRopeIsFourOrSix) {
     const char* what;
     Shot shot;
     BallReport report;
+    float fielderAt = 0;  // a fielder stands on the line this far out, when given
   } cases[] = {
       {"over the rope on the full",
        {.angle = 300, .speed = 26, .carry = 85, .height = 16, .lofted = true},
        Boundary(6)},
       {"along the ground", {.angle = 300, .speed = 30, .carry = 12, .height = 1.5f, .lofted = true}, Boundary(4)},
+      {"high over a fielder's head",
+       {.angle = 300, .speed = 26, .carry = 85, .height = 16, .lofted = true},
+       Boundary(6),
+       30},
   };
   for (const Case& c : cases) {
     Start(true);
     ClearLine(c.shot.angle);
+    if (c.fielderAt > 0) PlaceOnLine(4, c.shot.angle, c.fielderAt);
     Hit(c.shot);
     ASSERT_TRUE(Decided()) << c.what << ": " << crew->Describe();
     ExpectReport(c.report, c.what);
@@ -110,7 +116,7 @@ TEST_F(CrewTest, AReturnToTheBowlersEndRunsOutTheBatsmanShortOfIt) {
 }
 
 // The return beats the batsmen to the bowler's end on a free hit, where a run-out is the one way out, and
-// off a front-foot no-ball, which keeps its extra and gives the next ball free.
+// off a front-foot no-ball, which keeps its extra and gives the next ball free unless it was the last wicket.
 TEST_F(CrewTest, ARunOutAtTheBowlersEndStandsOnAFreeHitAndOffANoBall) {
   const Shot straight{.angle = 252, .speed = 14, .carry = 3, .height = 0.8f};
   struct Case {
@@ -118,11 +124,16 @@ TEST_F(CrewTest, ARunOutAtTheBowlersEndStandsOnAFreeHitAndOffANoBall) {
     bool freeHit, noBall;
     BallReport report;
     bool freeHitAfter;
+    int wicketsDown = 0;
   } cases[] = {
       {"on a free hit", true, false, RunOut(RunOutEnd::bowler, 1, 0, false), false},
-      {"off a front-foot no-ball", false, true, RunOut(RunOutEnd::bowler, 1, 0, true), true},
+      {"off a front-foot no-ball", false, true, RunOut(RunOutEnd::bowler, 1, 0, true), true, 8},
+      {"off a front-foot no-ball, the last wicket", false, true, RunOut(RunOutEnd::bowler, 1, 0, true), false, 9},
   };
+  GameController::TeamList.resize(2);
+  GameController::totalWickets = 10;
   for (const Case& c : cases) {
+    GameController::TeamList[GameController::myTeamIndex].currentMatchWickets = c.wicketsDown;
     mc().lineFreeHit = c.freeHit;
     mc().lastBowledBall = c.freeHit ? "overstep" : "lineball";
     Start(false);

@@ -50,14 +50,14 @@ TEST_F(PlacementTest, TheComputersZeroIsPresetOneMirroredForALeftHander) {
 }
 
 TEST_F(PlacementTest, SlipsGetDistinctReadyActionsButNotInAReplay) {
-  GameController::computerFielderChangeIndex = 1;  // three slips
+  GameController::computerFielderChangeIndex = 2;  // two slips
   placement.ResetFielders();
   placement.FielderExtraActions(rng);
-  ASSERT_EQ(mc().getSlipArray.size(), 3u);
+  ASSERT_EQ(mc().getSlipArray.size(), 2u);
   EXPECT_TRUE(placement.deactivateSlipFielders(mc().fielders[1].object));
   EXPECT_FALSE(placement.deactivateSlipFielders(mc().fielders[4].object));
-  ASSERT_EQ(placement.slipFielderExtraAction.size(), 3u);
-  for (int k = 0; k < 3; ++k) {
+  ASSERT_EQ(placement.slipFielderExtraAction.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
     const int action = placement.slipFielderExtraAction[k];
     if (action > 0) {
       EXPECT_TRUE(Playing(k + 1, ("warmUp" + std::to_string(action)).c_str()));
@@ -65,7 +65,7 @@ TEST_F(PlacementTest, SlipsGetDistinctReadyActionsButNotInAReplay) {
   }
   mc().replayMode = true;
   placement.FielderExtraActions(rng);
-  EXPECT_EQ(mc().getSlipArray.size(), 3u);
+  EXPECT_EQ(mc().getSlipArray.size(), 2u);
   EXPECT_TRUE(placement.slipFielderExtraAction.empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -51,6 +52,24 @@ TEST(FieldPresets, DeepFieldersStandInTheSectorsOfTheCode) {
     }
     EXPECT_EQ(code, FieldSectorCode(preset));
     EXPECT_EQ(deep == 2, preset <= kCloseFieldPresets);
+  }
+}
+
+// The chasers of a shot are the fielders within 25 degrees of its line: a close field leaves no line from
+// backward point round to square leg without one of its ring, or every ground shot there runs to the rope.
+TEST(FieldPresets, TheRingOfACloseFieldCoversEveryLineInFrontOfSquare) {
+  const FieldPresetTable table = FieldPresetTable::Load();
+  for (int preset = 1; preset <= kCloseFieldPresets; ++preset) {
+    for (float line = 165; line <= 360; line += 5) {
+      float nearest = 180;
+      for (int f = 1; f <= kFielderCount; ++f) {
+        const Vec3 p = table.Position(preset, f, false);
+        if (FlatDistance(p, {}) > art::kInnerRing) continue;
+        const float apart = std::fabs(std::remainder(Bearing(kStump1, p) - line, 360.0f));
+        nearest = std::min(nearest, apart);
+      }
+      EXPECT_LT(nearest, 25) << "preset " << preset << ", a shot at " << line << " degrees";
+    }
   }
 }
 

@@ -75,6 +75,10 @@ TEST_F(ThirdUmpireTest, AReferredStumpingIsPostedOnceWhetherItsReplayIsWatchedOr
       EXPECT_EQ(links.Count("ShowDecisionBoard 1"), 1) << what;  // pending, once
       EXPECT_EQ(links.Count("ShowDecisionBoard 3"), 1) << what;  // out
     }
+  // The referral was this ball's alone: the next one's banners and no-ball boundaries are its own.
+  ASSERT_TRUE(GameController::stumpingAttempted);
+  Start(false);
+  EXPECT_FALSE(GameController::stumpingAttempted);
 }
 
 // A return to the bowler's end with the striker just short of his ground: a tight call, referred. The

@@ -76,6 +76,7 @@ struct FakeScreens : MatchScreens {
   void PreviewScreenHide(bool) override {}
   void PreviewScreenHideBtns(bool) override {}
   void PreviewScreenSetFieldPreview() override {}
+  void PreviewScreenShowAlertPopup() override {}
   void PreviewScreenHideAlertPopup() override {}
   void ReplayCaptionShow(bool) override {}
   void ReplayCaptionText(std::string_view text, bool) override { caption = text; }

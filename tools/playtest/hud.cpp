@@ -159,11 +159,13 @@ std::vector<Stop> Tour(StagedRules& rules) {
          PreviewScreen::instance()->Hide(false);
          FieldPositions(*PreviewScreen::instance());
          PreviewScreen::instance()->SetFieldPreview();
+         PreviewScreen::instance()->ShowAlertPopup();  // the computer has just moved its field
        },
        0.2f},
       {"batting-scorecard",
        [=] {
          ScoreBoard::instance()->Hide(true);
+         PreviewScreen::instance()->HideAlertPopup();
          PreviewScreen::instance()->Hide(true);
          BattingScorecard::instance()->RestartGame();
          BattingScorecard::instance()->Hide(false);

@@ -60,6 +60,8 @@ struct View {
   float pitchMiddleY = 0, strikerY = 0;
 };
 
+constexpr float kStrikerZ = 8.8f;  // the batting crease
+
 // The full-screen camera drawn last: the picture the player looks at.
 Camera* LiveCamera() {
   Camera* live = nullptr;
@@ -77,7 +79,7 @@ View Look(const MatchController& mc) {
   v.ballShown = shadow.z > 0 && mc.ball.skin && mc.ball.skin->enabled();
   v.shadow = {shadow.x, shadow.y};
   v.pitchMiddleY = camera->WorldToScreenPoint({0, 0, 0}).y;
-  v.strikerY = camera->WorldToScreenPoint({0, 0, 8.8f}).y;
+  v.strikerY = camera->WorldToScreenPoint({0, 0, kStrikerZ}).y;
   return v;
 }
 
@@ -105,11 +107,14 @@ class Player {
 
   // A new ball: he makes up his mind about it.
   void NewBall() {
-    committed_ = wantsRun_ = false;
+    committed_ = wantsRun_ = judging_ = false;
     code_ = kAttacking[rng_.Range(0, 7)];
     loft_ = kind_ == "novice" ? rng_.Range(0, 2) == 0 : rng_.Range(0, 5) == 0;
-    // The good player plays as the ball passes the pitch's middle; the novice anywhere from early to late.
-    when_ = kind_ == "good" ? rng_.Range(-0.04f, 0.04f) : rng_.Range(-0.45f, 0.45f);
+    // The good player plays about as the ball passes the pitch's middle, though not to the frame: a fifth
+    // of his shots are perfect, most a touch early or late, and one in six early or late enough to miss a
+    // straight one. The novice plays anywhere from early to late. (He sees the ball a tick after it moves,
+    // so his window sits a little before the middle.)
+    when_ = kind_ == "good" ? rng_.Range(-0.22f, 0.17f) : rng_.Range(-0.45f, 0.45f);
   }
 
   void Bat(const View& v) {
@@ -135,16 +140,31 @@ class Player {
     swipeTo_.reset();
   }
 
+  void CallRun() {
+    if (keys_) return Press(Key::D);
+    wantsRun_ = true;  // the run button comes up as the ball goes into the field
+  }
+
   // Lets go of every key he holds, at the end of a ball.
   void Release() {
     for (Key k : {Key::Up, Key::Down, Key::Left, Key::Right, Key::A}) input_.PushKeyUp(k);
   }
 
-  // Runs when his shot went into the field, unless he is idle.
+  // Runs when his shot went into the field, unless he is idle: the novice at once, the good player once
+  // he sees the ball past the ring with no fielder on it.
   void Run(bool contact) {
-    if (kind_ == "idle" || !contact || (kind_ == "good" && rng_.Range(0, 3) == 0)) return;
-    if (keys_) return Press(Key::D);
-    wantsRun_ = true;  // the run button comes up as the ball goes into the field
+    if (kind_ == "idle" || !contact) return;
+    if (kind_ != "good") return CallRun();
+    judging_ = true;
+  }
+
+  // The good player's first call, once the ball has beaten the ring: a ring fielder's throw runs him out
+  // going for one, so a fielder who has it by then keeps him in.
+  void FirstRun(float ballFromPitch, bool fielded) {
+    if (fielded) judging_ = false;
+    if (!judging_ || ballFromPitch < kPastTheRing) return;
+    judging_ = false;
+    CallRun();
   }
 
   // The run button is offered again as a run is completed: the good player takes another while the
@@ -169,7 +189,7 @@ class Player {
     static const char* const kAnswers[] = {"resumeBtn", "ContinueBtn", "continueBtn",
                                            "skipBtn",   "rightBtn",    "summaryDoneBtn"};
     if (kind_ == "monkey" && !Showing(shown, "resumeBtn")) Monkey();
-    if (!keys_ && kind_ != "monkey" && Touch(shown)) return;
+    if (kind_ != "monkey" && (keys_ ? ChooseLoft(shown) : Touch(shown))) return;
     // A review offered: the novice takes it, the others let the decision stand.
     const bool review = kind_ == "novice";
     for (const char* name : {review ? "yesBtn" : "noBtn", review ? "yesButton" : "noButton"})
@@ -192,6 +212,7 @@ class Player {
 
  private:
   static constexpr int kAttacking[7] = {1, 2, 3, 4, 6, 7, 8};
+  static constexpr float kPastTheRing = 30;  // from the middle of the pitch
 
   // Without keys the batting panel's buttons do what the keys would: the loft toggle as he means to play
   // the ball, and the run button once his shot is in the field.
@@ -200,8 +221,12 @@ class Player {
       wantsRun_ = false;
       return true;
     }
-    return TapOn(shown, loft_ ? "LoftBtn" : "GroundedBtn");
+    return ChooseLoft(shown);
   }
+
+  // The loft toggle decides how the shot is played, whatever the keys say, and it starts lofted: he sets
+  // it the way he means to play this ball, with the keys as with the touch.
+  bool ChooseLoft(const std::vector<ui::ControlInfo>& shown) { return TapOn(shown, loft_ ? "LoftBtn" : "GroundedBtn"); }
 
   bool TapOn(const std::vector<ui::ControlInfo>& shown, std::string_view name) {
     const ui::ControlInfo* c = Showing(shown, name);
@@ -259,7 +284,7 @@ class Player {
   InputSystem& input_;
   std::vector<Key> lifting_;
   std::optional<Vec2> lifted_, swipeTo_;
-  bool committed_ = false, loft_ = false, wantsRun_ = false;
+  bool committed_ = false, loft_ = false, wantsRun_ = false, judging_ = false;
   int code_ = 1, bowlWait_ = 0;
   float when_ = 0;
 };
@@ -288,6 +313,7 @@ class ReportTap : public MatchRules {
   void UpdateStripText(std::string_view text) override { rules_.UpdateStripText(text); }
   void BowlerToBatsman() override { rules_.BowlerToBatsman(); }
   void ShowFreeHitBg(bool show) override { rules_.ShowFreeHitBg(show); }
+  void ShowFieldChangeAlert(bool show) override { rules_.ShowFieldChangeAlert(show); }
   void HideUIMenu(bool hide) override { rules_.HideUIMenu(hide); }
   void EnablePauseButton(bool enable) override { rules_.EnablePauseButton(enable); }
   void SetCanResumeGame(bool can) override { rules_.SetCanResumeGame(can); }
@@ -474,11 +500,12 @@ class SoakMatch::Impl {
     const std::vector<ui::ControlInfo> shown = ui::UiSystem::Get().VisibleControls();
     if (live && Player::Showing(shown, "yesButton")) lbwOffered_ = true;
     if (live && mc_->battingBy != "user" && Player::Showing(shown, "SpeedArrow")) return player_.Bowl();
+    const Vec3 at = mc_->ball.transform->position();
+    if (live && mc_->ballStatus == "shotSuccess" && mc_->currentBallNoOfRuns == 0)
+      player_.FirstRun(std::hypot(at.x, at.z), mc_->pauseTheBall);  // a fielder holds it
     if (const ui::ControlInfo* run = Player::Showing(shown, "RunBtn");
-        live && run && run->interactable && mc_->currentBallNoOfRuns > 0) {
-      const Vec3 at = mc_->ball.transform->position();
+        live && run && run->interactable && mc_->currentBallNoOfRuns > 0)
       player_.RunAgain(std::hypot(at.x, at.z), mc_->isFielderthrown);
-    }
     player_.Panels(shown);
   }
 
@@ -513,8 +540,8 @@ class SoakMatch::Impl {
     if (b.review == "none") b.review = ReviewOf();
     b.report = tap_->last;
     b.seconds = double(ticks_ - ball_->start) / kTicksPerSecond;
-    b.shot = mc_->shotPlayed;
-    if (!b.shot.empty()) b.timing = std::string(BandLabel(mc_->timing.band));
+    if (b.shot.empty()) b.shot = mc_->shotPlayed;
+    if (!b.shot.empty() && b.timing.empty()) b.timing = std::string(BandLabel(mc_->timing.band));
     player_.Release();
     Print(b);
     lines_.push_back(b);
@@ -590,6 +617,9 @@ class SoakMatch::Impl {
     if (ball.contact == "bat")
       if (auto* rig = mc_->batsman.object->GetComponent<StrikerRig>())
         ball.batGap = rig->GapToBlade(mc_->ball.transform->position());
+    // The shot as it met the ball: a replay's reset may clear it before the report comes.
+    ball.shot = mc_->shotPlayed;
+    if (!ball.shot.empty()) ball.timing = std::string(BandLabel(mc_->timing.band));
     if (ball.contact == "bat" && ball.battingBy == "user") player_.Run(true);
   }
 

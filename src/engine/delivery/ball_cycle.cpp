@@ -87,8 +87,13 @@ void MatchController::BowlNextBall(const std::string& batting, const std::string
   if (bowling == "computer" && ballToFineLeg && (currentBallNoOfRuns == 4 || currentBallNoOfRuns == 6))
     SetComputerFieldIndex(fieldRestriction ? 1 : 8);
   // With the planner on, its choice replaces the writes above at every ball that the user bats.
-  if (auto* planner = AIFieldingSetupManager::instance(); planner && planner->enabled && UserTeamBats())
+  auto* planner = AIFieldingSetupManager::instance();
+  if (planner && planner->enabled && UserTeamBats())
     GameController::computerFielderChangeIndex = planner->GetAIFieldingIndex();
+  // The batsman is told when the computer has moved its field since its last plan.
+  fieldChangeAlert_ =
+      planner && UserTeamBats() && GameController::computerFielderChangeIndex != planner->previousFieldSet;
+  if (fieldChangeAlert_ && rules) rules->ShowFieldChangeAlert(true);
   const std::string type = NextBowlerType();
   if (!type.empty()) currentBowlerType = type;
   if (auto spin = SpinTypeFor(GameController::BowlerType, currentBowlerHand); spin && type == "spin")
@@ -216,6 +221,7 @@ void MatchController::ResetFlags() {
   wideBallChecked = ballInline = lbwAppeal = LBW = false;
   ballHitTheBall = canTakeRun = applyBallFiction = edgeCatch = canKeeperCollectBall = ballOnboundaryLine = false;
   upArrowKeyDown = downArrowKeyDown = leftArrowKeyDown = rightArrowKeyDown = false;
+  CancelRun = takeRun = false;
   ballStatus.clear();
   shotPlayed.clear();
   canMakeShot = batsmanTriggeredShot = batsmanMadeShot = shotExecuted = false;
@@ -403,10 +409,11 @@ void MatchController::NewOver() {
   ShowAllPlayers();
 }
 
+// A free hit still due when the innings ends is dropped, the user's free-hit mark with it.
 void MatchController::resetNoBallVairables() {
   lastBowledBall = "lineball";
-  GameController::isFreeHitBall = false;
-  lineFreeHit = false;
+  GameController::isFreeHitBall = GameController::isFreeHit = false;
+  lineFreeHit = freeHit = isFreeHit = false;
 }
 
 }  // namespace vc

@@ -31,15 +31,15 @@ TimingEffect TimingFor(float m, int p, const TimingEffect& previous) {
   constexpr float kKeep = 0;
   if (std::fabs(m) <= p)
     set(B::Perfect, true, false, 1.2f, kKeep);
-  else if (m < -65)
+  else if (m < -kWayOffNeedle)
     set(B::TooEarly, false, true, 0.9f, 0.7f);
-  else if (m < -30)
+  else if (m < -kOffNeedle)
     set(B::Early, false, true, 0.95f, 0.9f);
   else if (m < -p)
     set(B::NiceTry, false, false, 1, 1);
-  else if (m > 65)
+  else if (m > kWayOffNeedle)
     set(B::TooLate, false, true, 0.9f, 0.7f);
-  else if (m > 30)
+  else if (m > kOffNeedle)
     set(B::Late, false, true, 0.95f, 0.9f);
   else
     set(B::Good, false, true, kKeep, 1);

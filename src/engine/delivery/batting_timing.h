@@ -10,6 +10,9 @@ namespace vc {
 
 enum class BattingTimingBand { Perfect, TooEarly, Early, NiceTry, TooLate, Late, Good };
 
+// The needle's distance from the middle past which a stroke is early or late, and too early or too late.
+constexpr float kOffNeedle = 30, kWayOffNeedle = 65;
+
 // "PERFECT", "TOO EARLY", "EARLY", "NICE TRY", "TOO LATE", "LATE", "GOOD".
 std::string_view BandLabel(BattingTimingBand band);
 

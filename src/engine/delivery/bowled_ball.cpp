@@ -64,6 +64,10 @@ void MatchController::BowlingBallMovement() {
   UpdateBattingTimingMeter();
   BallMovement();
   BallSwingMovement();
+  if (fieldChangeAlert_) {
+    fieldChangeAlert_ = false;
+    if (rules) rules->ShowFieldChangeAlert(false);
+  }
   if (ball.transform->position().z > 2.5f && rayCastOn) CustomRayCastForBowlingBallMovement();
   if (action != MatchAction::BallBowled && action != MatchAction::BallHit) return;  // the contact ended the ball
   if (!hideBowlingInterface && hideBowlingInterfaceSpot &&

@@ -11,6 +11,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -49,6 +50,8 @@ void BowlingControls::Attach(GameObject* panel) {
   // The meters come and go; the panel that holds this component stays, so that it can always be found.
   controls_ = ui::WidgetObject(panel, "controls");
   fillImage_ = ui::Widget<ui::Image>(panel, "YelloFillMeter");
+  speedArrow_ = ui::Widget<ui::RectTransform>(panel, "SpeedArrow");
+  arrowTravel_ = (ui::Widget<ui::RectTransform>(panel, "YelloFillMeter")->sizeDelta.x - 7) / 2;
   speedGuide_ = ui::WidgetObject(panel, "SpeedHandGuide");
   spinGuide_ = ui::WidgetObject(panel, "SpinHandGuide");
   swingGuide_ = ui::WidgetObject(panel, "SwingHandGuide");
@@ -213,6 +216,11 @@ void BowlingControls::Update() {
 
 void BowlingControls::ShowWidgets() {
   if (fillImage_) fillImage_->fillAmount = fill;
+  if (speedArrow_ && meterRunning) {
+    // From one end of the bar to the other as the fill sweeps.
+    const float along = (fill - startValue) / (endValue - startValue);
+    speedArrow_->SetAnchoredPosition({arrowTravel_ * (2 * along - 1), speedArrow_->anchoredPosition().y});
+  }
   if (spinArrow_) spinArrow_->transform().SetLocalEulerAngles({0, 0, arrowZ});
 }
 

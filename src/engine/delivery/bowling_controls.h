@@ -14,7 +14,8 @@ class GameObject;
 class MatchRules;
 namespace ui {
 class Image;
-}
+class RectTransform;
+}  // namespace ui
 
 // The user's speed from the meter's fill at the tap (0.05 to 0.85 gives 1 to 8).
 int UserSpeedFor(float fill);
@@ -65,6 +66,8 @@ class BowlingControls : public GenericSingleton<BowlingControls> {
 
   GameObject* controls_ = nullptr;
   ui::Image* fillImage_ = nullptr;
+  ui::RectTransform* speedArrow_ = nullptr;  // rides the meter's sweep while it runs
+  float arrowTravel_ = 0;                    // half its travel: the bar less the arrow's width
   GameObject *speedGuide_ = nullptr, *spinGuide_ = nullptr, *swingGuide_ = nullptr;
   GameObject *spinHolder_ = nullptr, *spinArrow_ = nullptr, *swingLines_ = nullptr;
   GameObject* swingPictures_[5] = {};

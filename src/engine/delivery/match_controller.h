@@ -81,6 +81,7 @@ class MatchController : public GenericSingleton<MatchController> {
   // The bat's reach: the bat colliders hang under it, and it leans toward the coming ball within its limit.
   Transform* batReach = nullptr;
   float batReachLimit = 0.95f;
+  float strokeMissWidth = 0.5f;  // how far a stroke played too early or too late passes the ball
   float batStanceOffset = 0.3f;  // the bat at rest hangs this far toward his off side of his stance
   float batRestHeight = 0.45f;   // the middle of the blade at rest
   float batReachUp = 0.6f, batReachDown = 0.15f;
@@ -330,6 +331,8 @@ class MatchController : public GenericSingleton<MatchController> {
   // Counts the per-ball resets: a group step that sees it change stops, so a new ball is never moved
   // by the rest of the frame in which the last one was decided.
   int ballSerial() const { return ballSerial_; }
+  // How far the user's stroke passes the ball for its timing: across the line and above it.
+  Vec3 StrokeMiss() const;
 
  protected:
   void Awake() override;
@@ -386,6 +389,7 @@ class MatchController : public GenericSingleton<MatchController> {
 
   int ballSerial_ = 0;
   bool warmingUp_ = false;
+  bool fieldChangeAlert_ = false;  // the notice of the computer's new field is up until the ball is bowled
   mutable std::string runUpClip_;  // RunUpClip's storage
 };
 

@@ -95,6 +95,9 @@ class MatchRules {
   // The screens of a third umpire's replay of a stumping or a run-out: its caption and skip button.
   virtual void GameIsOnStumpingReplay() = 0;
   virtual void GameIsOnThirdUmpireRunoutReplay() = 0;
+  // The field preview's notice that the computer has changed its field for the user's batsman: shown at
+  // the ball's set-up, gone once the ball is bowled.
+  virtual void ShowFieldChangeAlert(bool show) = 0;
 };
 
 // The cameras that the delivery drives, the replay camera and the edge review.

@@ -142,9 +142,20 @@ void MatchController::ExecuteTheShot() {
 void MatchController::ReachForTheBall() {
   if (!batReach || !spot.ballSpotAtCreaseLine) return;
   const float rest = BatRestX();
-  const float lean = std::clamp(spot.ballSpotAtCreaseLine->position().x - rest, -batReachLimit, batReachLimit);
-  const float lift = std::clamp(HeightAtTheBat() - batRestHeight, -batReachDown, batReachUp);
+  const Vec3 miss = StrokeMiss();
+  const float lean = std::clamp(spot.ballSpotAtCreaseLine->position().x - rest + miss.x, -batReachLimit, batReachLimit);
+  const float lift = std::clamp(HeightAtTheBat() - batRestHeight + miss.y, -batReachDown, batReachUp);
   batReach->SetPosition({rest + lean, batReachRestY + lift, batReach->position().z});
+}
+
+// A stroke the user played early or late comes down inside the line and over the ball: not at all within the
+// Good and Nice Try bands, growing to a clean miss by the Too Early and Too Late bands, so that a straight
+// ball he mistimes goes on to his stumps. The computer's strokes are not judged by the needle.
+Vec3 MatchController::StrokeMiss() const {
+  if (battingBy != "user") return Vec3(0);
+  const float off = std::clamp((std::fabs(battingTimingMeter) - kOffNeedle) / (kWayOffNeedle - kOffNeedle), 0.0f, 1.0f);
+  const float inside = currentBatsmanHand == "left" ? -1.0f : 1.0f;
+  return Vec3(inside, 1, 0) * (off * strokeMissWidth);
 }
 
 // The ball's height when it comes level with the bat, from its flight as it is now.

@@ -166,6 +166,7 @@ void CrewState::ClearFreeHitMark() {
 void CrewState::NoBallCall(int runs, int wickets, float longWait, float shortWait, std::string_view clip) {
   if (checkForMatchComplete(runs, wickets) || GameController::matchType != "oneday") {
     noBallActionWaitTime = shortWait;
+    ClearFreeHitMark();  // no free hit follows: the next ball may be caught, stumped or given out
   } else {
     noBallActionWaitTime = longWait;
     mc.lastBowledBall = "overstep";

@@ -141,7 +141,8 @@ class CrewState {
   // The free-hit mark of the user's no-ball has been used by a result.
   void ClearFreeHitMark();
   // The no-ball signal for `runs` and `wickets` at stake: a free hit follows in a one-day match that the
-  // ball does not finish; the wait is `longWait` then, else `shortWait`.
+  // ball does not finish; the wait is `longWait` then, else `shortWait` and the user's free-hit mark goes.
+  // `wickets` is 0, or the batting side's wickets with the one this ball took.
   void NoBallCall(int runs, int wickets, float longWait, float shortWait, std::string_view clip = "NoBallFreeHit_New");
   // The ball's runs or the batting side's wickets would end the innings or the match.
   bool checkForMatchComplete(int runInThisBall, int currentMatchWickets) const;

@@ -56,6 +56,7 @@ void PreviewScreen::Hide(bool hide) {
   presetButtons_->SetActive(GC::myTeamIndex == GC::BowlingTeamIndex);
 }
 
+void PreviewScreen::ShowAlertPopup() { alertPopup_->SetActive(true); }
 void PreviewScreen::HideAlertPopup() { alertPopup_->SetActive(false); }
 
 ui::RectTransform* PreviewScreen::Icon(const std::string& key) const {

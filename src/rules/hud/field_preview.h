@@ -39,6 +39,8 @@ class PreviewScreen : public GenericSingleton<PreviewScreen> {
   void BowlerSideChangeClicked();
   void SetFieldPreview();
   bool canChangeFieldPlacement() const;
+  // The notice that the computer has changed its field.
+  void ShowAlertPopup();
   void HideAlertPopup();
   bool shown() const;
   Vec2 iconPosition(const std::string& key) const;

@@ -231,6 +231,9 @@ void MatchHud::PreviewScreenHideBtns(bool hide) {
 void MatchHud::PreviewScreenSetFieldPreview() {
   With<PreviewScreen>([](PreviewScreen& p) { p.SetFieldPreview(); });
 }
+void MatchHud::PreviewScreenShowAlertPopup() {
+  With<PreviewScreen>([](PreviewScreen& p) { p.ShowAlertPopup(); });
+}
 void MatchHud::PreviewScreenHideAlertPopup() {
   With<PreviewScreen>([](PreviewScreen& p) { p.HideAlertPopup(); });
 }

@@ -72,6 +72,7 @@ class MatchHud : public GenericSingleton<MatchHud>, public MatchScreens {
   void PreviewScreenHide(bool hide) override;
   void PreviewScreenHideBtns(bool hide) override;
   void PreviewScreenSetFieldPreview() override;
+  void PreviewScreenShowAlertPopup() override;
   void PreviewScreenHideAlertPopup() override;
   void ReplayCaptionShow(bool show) override;
   void ReplayCaptionText(std::string_view text, bool red) override;
