@@ -14,6 +14,8 @@ namespace {
 using GC = GameController;
 
 const char* const kOversKeys[] = {"QPOvers", "T20Overs", "PremierLeagueOvers", "WCOvers", "SC", "SO", "MP", "TMOvers"};
+// Only the first four modes keep a paid flag.
+const char* const kPaidKeys[] = {"QPPaid", "T20Paid", "PremierLeaguePaid", "WCPaid"};
 
 }  // namespace
 
@@ -23,15 +25,29 @@ void PaymentDetails::InitPaymentValues() {
                    {"70", 0},  {"76", 30}, {"77", 60}, {"78", 120}, {"79", 150}};
 }
 
-std::string PaymentProcess::Key() {
-  int mode = ModeNumber(GC::PlayModeSelected);
-  return std::to_string(mode) + std::to_string(ProtectedPrefs::GetInt(kOversKeys[mode], 0));
+std::string PaymentProcess::Key() { return Key(GC::PlayModeSelected); }
+
+std::string PaymentProcess::Key(PlayMode mode) {
+  int n = ModeNumber(mode);
+  return std::to_string(n) + std::to_string(ProtectedPrefs::GetInt(kOversKeys[n], 0));
 }
 
-int PaymentProcess::GenerateAmount() {
+int PaymentProcess::GenerateAmount() { return FeeFor(GC::PlayModeSelected); }
+
+int PaymentProcess::FeeFor(PlayMode mode) {
   PaymentDetails::InitPaymentValues();
-  auto it = PaymentDetails::PaymentAmount.find(Key());
+  auto it = PaymentDetails::PaymentAmount.find(Key(mode));
   return it == PaymentDetails::PaymentAmount.end() ? 0 : it->second;
+}
+
+bool PaymentProcess::FeePaid(PlayMode mode) {
+  int n = ModeNumber(mode);
+  return n <= 3 && ProtectedPrefs::GetInt(kPaidKeys[n], 0) == 1;
+}
+
+void PaymentProcess::MarkPaid(PlayMode mode) {
+  int n = ModeNumber(mode);
+  if (n <= 3) ProtectedPrefs::SetInt(kPaidKeys[n], 1);
 }
 
 EntryFeeConfirmation::EntryFeeConfirmation(GameObject* holder) : holder_(holder) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/singleton.h"
+#include "state/game_controller.h"
 
 namespace vc {
 namespace ui {
@@ -24,8 +25,16 @@ struct PaymentProcess {
   PaymentProcess() = delete;
   // The fee of the current match; 0 for a key the table does not hold.
   static int GenerateAmount();
+  // The fee of a match of `mode` at the mode's stored length.
+  static int FeeFor(PlayMode mode);
   // The key that GenerateAmount looks up.
   static std::string Key();
+  static std::string Key(PlayMode mode);
+  // The mode's fee is paid and its match has not reached a result yet (a quit match keeps it paid),
+  // so the match is not charged again.
+  static bool FeePaid(PlayMode mode);
+  // Marks the mode's fee paid; the result clears it.
+  static void MarkPaid(PlayMode mode);
 };
 
 class EntryFeeConfirmation : public GenericSingleton<EntryFeeConfirmation> {

@@ -181,6 +181,7 @@ void PlayingXI::ShowError(int id) {
 void PlayingXI::OnContinueButtonClicked() {
   PlayMode mode = GC::PlayModeSelected;
   if (mode == PlayMode::QuickPlay || mode == PlayMode::TestMatch) return Continue();
+  if (PaymentProcess::FeePaid(mode)) return Continue();
   if (mode == PlayMode::PremierLeague && GC::PremierLeagueTournamentStage > 0) return Continue();
   if (mode == PlayMode::WorldCup && GC::WCTournamentStage > 0) return Continue();
   if (mode != PlayMode::Multiplayer)
@@ -188,8 +189,10 @@ void PlayingXI::OnContinueButtonClicked() {
 }
 
 namespace {
+// A fee already paid for the match in hand (one that was quit and is played again) is not charged twice.
 bool ChargesFee() {
   PlayMode mode = GC::PlayModeSelected;
+  if (PaymentProcess::FeePaid(mode)) return false;
   if (mode == PlayMode::PremierLeague) return GC::PremierLeagueTournamentStage == 0;
   if (mode == PlayMode::WorldCup) return GC::WCTournamentStage == 0;
   return mode == PlayMode::T20Tournament;
@@ -208,11 +211,10 @@ void PlayingXI::Continue() {
 }
 
 void PlayingXI::MakePayment(int index) {
-  static const char* const kPaidKey[] = {"QPPaid", "T20Paid", "PremierLeaguePaid", "WCPaid"};
   int fee = PaymentProcess::GenerateAmount();
   SavePlayerPrefs::SaveUserTickets(-fee, fee, 0);
   if (index < 0 || index > 3) return;
-  ProtectedPrefs::SetInt(kPaidKey[index], 1);
+  PaymentProcess::MarkPaid(static_cast<PlayMode>(index));
   if (index >= 1) ProtectedPrefs::SetInt(std::to_string(index) + "Refund", fee);
 }
 

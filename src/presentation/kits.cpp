@@ -60,6 +60,21 @@ bool LoadJerseys(const art::FigureArt& art, std::vector<Jersey>& out, std::strin
   return error.empty();
 }
 
+int KitOf(const art::FigureArt& art, std::string_view abbrevation, int place) {
+  std::vector<Jersey> jerseys;
+  std::string error;
+  if (LoadJerseys(art, jerseys, error)) {
+    auto upper = [](std::string_view text) {
+      std::string out(text);
+      std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
+      return out;
+    };
+    for (const Jersey& j : jerseys)
+      if (upper(j.name) == upper(abbrevation)) return j.kit;
+  }
+  return std::max(place, 0) % art::kTeamCount;
+}
+
 const Jersey* JerseyHolder::SearchTextureByName(std::string_view name) const {
   for (const Jersey& j : jersey) {
     std::string upper = j.name;

@@ -38,6 +38,11 @@ struct Jersey {
 // False, with `error` naming the file and the line, when the table is broken or names a kit that is not.
 bool LoadJerseys(const art::FigureArt& art, std::vector<Jersey>& out, std::string& error);
 
+// The kit that the team `abbrevation` (any case) wears, by its jersey in assets/art/jerseys.json, so that a
+// team looks the same wherever it stands and whatever its place in the team list; a team no jersey names
+// (or a table that cannot be read) wears the kit of its `place` in the list.
+int KitOf(const art::FigureArt& art, std::string_view abbrevation, int place);
+
 class JerseyHolder : public GenericSingleton<JerseyHolder> {
  public:
   std::vector<Jersey> jersey;

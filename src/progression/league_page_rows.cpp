@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "frontend/entry_fee.h"
 #include "progression/league_texts.h"
 #include "progression/premier_league.h"
 #include "progression/ticket_store.h"
@@ -89,9 +90,15 @@ std::array<std::string, 8> LeaguePages::BracketNames() {
   return names;
 }
 
+int LeaguePages::MatchFee() { return PaymentProcess::FeeFor(PlayMode::PremierLeague); }
+
+bool LeaguePages::CanPlay(int tickets) {
+  return PaymentProcess::FeePaid(PlayMode::PremierLeague) || tickets >= MatchFee();
+}
+
 PlayChoice LeaguePages::PlayMatch(bool savedMatch, int tickets, int coins) {
   if (savedMatch) return PlayChoice::resumeSaved;
-  if (tickets >= ticketAmount) return PlayChoice::playingEleven;
+  if (CanPlay(tickets)) return PlayChoice::playingEleven;
   return coins < TicketStore::CoinsPrice[0] ? PlayChoice::insufficientTickets : PlayChoice::ticketShortfall;
 }
 

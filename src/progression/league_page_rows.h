@@ -35,7 +35,10 @@ class LeaguePages {
 
   // The number of the player's league fixtures the league page lists.
   static constexpr int totalLeagueMatches = 8;
-  static constexpr int ticketAmount = 5;
+  // The league match's entry fee at the stored league length: the fee the playing eleven charges.
+  static int MatchFee();
+  // Enough tickets for the next match, or its fee already paid (a quit match is played again for free).
+  static bool CanPlay(int tickets);
 
   // The rows of the player's fixtures; the next one sets GameController::opponentTeamIndex.
   static std::vector<FixtureRow> DisplaySeriesInfo();

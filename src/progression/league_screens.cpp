@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/entry_fee.h"
 #include "frontend/main_page.h"
 #include "frontend/menu_links.h"
 #include "frontend/over_selection.h"
@@ -113,7 +114,7 @@ void LeaguePage::ShowMe() {
   PremierLeague::LoadSchedule();
   ShowButtons();
   title_->text = "VELMORAN PREMIER LEAGUE";
-  ticketAmount = LeaguePages::ticketAmount;
+  ticketAmount = LeaguePages::MatchFee();
   DisplaySeriesInfo();
   HideLanding();
   const TeamInfo* mine = Team(GC::myTeamIndex);
@@ -167,7 +168,7 @@ void LeaguePage::ShowRow(Row& row, const FixtureRow& fixture) {
   row.yetToPlay->SetActive(fixture.state == FixtureState::yetToPlay);
   bool next = fixture.state == FixtureState::next;
   row.playNow->SetActive(next);
-  row.amount->SetActive(next);
+  row.amount->SetActive(next && !PaymentProcess::FeePaid(PlayMode::PremierLeague));
   row.ticketAmount->text = std::to_string(ticketAmount);
   if (!next) return;
   const TeamInfo* mine = Team(GC::myTeamIndex);
@@ -225,7 +226,7 @@ void LeaguePage::OpenInsufficientTickets() {
 
 void LeaguePage::Continue() {
   if (GC::PremierLeagueMyCurrentMatchIndex < LeaguePages::totalLeagueMatches) {
-    if (ProtectedPrefs::GetInt(GC::TicketsKey) < ticketAmount) return OpenInsufficientTickets();
+    if (!LeaguePages::CanPlay(ProtectedPrefs::GetInt(GC::TicketsKey))) return OpenInsufficientTickets();
     HideMe();
     return PlayMatch();
   }

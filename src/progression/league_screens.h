@@ -42,7 +42,7 @@ class LeaguePage : public GenericSingleton<LeaguePage> {
   // Scrolls the fixture list so that row `row` stands at its top.
   void SnapTo(int row);
 
-  int ticketAmount = 5;
+  int ticketAmount = 0;       // the next match's entry fee, set as the page opens
   bool disableReset = false;  // set by the reset; the button comes back the next time the page opens
 
  protected:

@@ -199,7 +199,7 @@ void GameOverDisplay::ScreenTwoDetails() {
                            matchStatus == MatchOutcome::Loss);
   if (next_.hideNextMatch) Show(replayBtn_, false);
   int coins = paid_.eventCoins + paid_.baseEarnings;
-  bonusCoins_->text = std::to_string(coins);
+  bonusCoins_->text = std::to_string(payout_.doubleAvailable() ? coins : paid_.doubleCoin);
   DoubleCoin = payout_.doubleAvailable() ? paid_.doubleCoin : 0;
   doubleCoinText_->text = coins > 0 ? "Watch a video to win " + std::to_string(DoubleCoin / 2) + " more" : "";
   doubleCoinsLabel_->text = "DOUBLE TO " + std::to_string(DoubleCoin);
@@ -313,6 +313,7 @@ void GameOverDisplay::Coin2XReward() {
   if (!payout_.Coin2XReward()) return;
   Log::Info("100 Coins");
   GC::Coins = ProtectedPrefs::GetInt(GC::CoinsKey);
+  bonusCoins_->text = std::to_string(paid_.doubleCoin);  // the match's coins, now paid twice
   Show(rewardRecivePanel_, true);
   Show(doubleCoinsBtn_, false);
   doubleCoinText_->text = "";

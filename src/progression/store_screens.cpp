@@ -9,6 +9,7 @@
 #include "frontend/popups.h"
 #include "frontend/shell.h"
 #include "platform/app/services.h"
+#include "platform/core/format.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/store/prefs.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
+#include "progression/league_page_rows.h"
 #include "progression/league_screens.h"
 #include "progression/ticket_store.h"
 #include "services/ads_manager.h"
@@ -200,7 +202,8 @@ void Store::ResetDetails() {
 TemporaryStore::TemporaryStore(GameObject* root)
     : holder_(WidgetObject(root, "shortfallHolder")),
       tickets_(Widget<ui::Label>(root, "RecommendedTicketText")),
-      coins_(Widget<ui::Label>(root, "RecommendedCoinText")) {
+      coins_(Widget<ui::Label>(root, "RecommendedCoinText")),
+      reason_(Widget<ui::Label>(root, "shortfallText")) {
   Bind(root, "shortfallBuy", [this] { RecommendedPackButtonClicked(); });
   Bind(root, "shortfallStore", [this] { GotoButton(); });
   Bind(root, "shortfallVideo", [this] { WatchVideo(); });
@@ -208,6 +211,7 @@ TemporaryStore::TemporaryStore(GameObject* root)
 }
 
 void TemporaryStore::ShowMe(int packIndex) {
+  reason_->text = Format("A league match costs {} tickets. Top up with this pack:", LeaguePages::MatchFee());
   tickets_->text = std::to_string(TicketStore::TicketsPack.at(packIndex));
   coins_->text = std::to_string(TicketStore::CoinsPrice.at(packIndex));
   holder_->SetActive(true);

@@ -86,7 +86,7 @@ class TemporaryStore : public GenericSingleton<TemporaryStore> {
 
  private:
   Ref<GameObject> holder_;
-  ui::Label *tickets_, *coins_;
+  ui::Label *tickets_, *coins_, *reason_;
 };
 
 // The video outside the store: kind 1 pays 100 coins, kind 3 two tickets.

@@ -58,7 +58,6 @@ void AddPlainCamera(Scene& scene) {
 // The figures' art of the menu's players; the backdrop's dressing lasts as long as it does.
 struct MenuCast : Component {
   art::FigureArt art;
-  std::vector<Jersey> jerseys;  // the kit each team wears, as in a match
   void OnDestroy() override { MenuFigures::dress = nullptr; }
 };
 
@@ -78,10 +77,7 @@ void DressSpot(const MenuCast& cast, GameObject& spot, const std::string& teamCo
   for (size_t team = 0; team < teams.size(); ++team) {
     if (Upper(teams[team].abbrevation) != teamCode) continue;
     const int player = SpotNumber(spot.transform());
-    auto jersey = std::find_if(cast.jerseys.begin(), cast.jerseys.end(),
-                               [&](const Jersey& j) { return Upper(j.name) == teamCode; });
-    const int kit = jersey != cast.jerseys.end() ? jersey->kit : static_cast<int>(team) % art::kTeamCount;
-    art::FigureSpec desc{"fielder", kit, player, false, "", 0};
+    art::FigureSpec desc{"fielder", KitOf(cast.art, teamCode, static_cast<int>(team)), player, false, "", 0};
     if (player < static_cast<int>(teams[team].PlayerList.size()))
       NameOnShirt(teams[team].PlayerList[static_cast<size_t>(player)], desc);
     GameObject* figure = art::BuildFigure(spot.scene(), cast.art, desc);
@@ -98,7 +94,6 @@ void InstallMenuFigures(Scene& scene) {
     Log::Error("the menu's players cannot be dressed: {}", error);
     return;
   }
-  if (!LoadJerseys(cast->art, cast->jerseys, error)) Log::Error("the menu's players wear no team's kit: {}", error);
   MenuFigures::dress = [cast](GameObject& spot, const std::string& teamCode) { DressSpot(*cast, spot, teamCode); };
 }
 

@@ -1,7 +1,10 @@
 #include "scenes/result_players.h"
 
+#include <cmath>
+
 #include "platform/anim/animation.h"
 #include "platform/render/camera.h"
+#include "presentation/kits.h"
 #include "progression/result_screen.h"
 #include "scenes/stadium_cast.h"
 #include "state/game_controller.h"
@@ -27,6 +30,15 @@ constexpr float kCameraDepth = 20;
 const char* const kCelebrations[] = {"celebration", "celebration2", "celebration"};
 const char* const kStanding[] = {"HalvernLite_FielderIdle01", "HalvernLite_FielderIdle03", "HalvernLite_FielderIdle02"};
 
+// A narrower screen than 16:9 widens the view to keep what 16:9 shows across, so that the groups either
+// side of the card stay whole instead of being cut by the screen's edges.
+float FieldOfViewFor(float aspect) {
+  constexpr float kWide = 16.0f / 9.0f;
+  if (aspect >= kWide) return kFieldOfView;
+  const float halfWidth = std::tan(kFieldOfView / 2 * kDeg2Rad) * kWide;
+  return 2 * std::atan(halfWidth / aspect) / kDeg2Rad;
+}
+
 int TeamIndex(const std::string& abbrevation) {
   for (size_t i = 0; i < GC::TeamList.size(); ++i)
     if (GC::TeamList[i].abbrevation == abbrevation) return static_cast<int>(i);
@@ -44,7 +56,7 @@ void ResultPlayers::Dress(bool winners, const std::string& abbrevation) {
     const TeamInfo& info = GC::TeamList[static_cast<size_t>(team)];
     // The captain in front, the openers behind him.
     const int player = i == 1 ? 0 : i == 0 ? 1 : 2;
-    art::FigureSpec desc{"fielder", team % art::kTeamCount, player, false, "", 0};
+    art::FigureSpec desc{"fielder", KitOf(art_, info.abbrevation, team), player, false, "", 0};
     if (player < static_cast<int>(info.PlayerList.size()))
       NameOnShirt(info.PlayerList[static_cast<size_t>(player)], desc);
     GameObject* figure = art::BuildFigure(spot->gameObject().scene(), art_, desc);
@@ -60,6 +72,7 @@ void ResultPlayers::Dress(bool winners, const std::string& abbrevation) {
 void ResultPlayers::LateUpdate() {
   const GameOverDisplay* display = GameOverDisplay::instance();
   camera_.SetEnabled(display && display->shown());
+  camera_.fieldOfView = FieldOfViewFor(camera_.aspect());
 }
 
 void BuildResultPlayers(Scene& scene, const art::FigureArt& art) {

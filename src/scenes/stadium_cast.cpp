@@ -13,6 +13,7 @@
 #include "platform/anim/clip.h"
 #include "platform/core/log.h"
 #include "platform/render/renderers.h"
+#include "presentation/kits.h"
 #include "scenes/striker_rig.h"
 #include "state/game_controller.h"
 
@@ -27,13 +28,14 @@ struct Side {
   const TeamInfo* info = nullptr;
 };
 
-Side SideOf(const std::string& side) {
+// A side wears its team's own kit, as the match re-dresses it, so the first frames show the same colours.
+Side SideOf(const art::FigureArt& art, const std::string& side) {
   if (side == "umpire") return {};
   const int index = side == "batting" ? GameController::BattingTeamIndex : GameController::BowlingTeamIndex;
   Side s{side == "batting" ? 0 : 1, nullptr};
   if (index >= 0 && index < static_cast<int>(GameController::TeamList.size())) {
-    s.team = index % art::kTeamCount;
     s.info = &GameController::TeamList[static_cast<size_t>(index)];
+    s.team = KitOf(art, s.info->abbrevation, index);
   }
   return s;
 }
@@ -94,7 +96,7 @@ const art::FigureArt& BuildStadiumCast(Scene& scene, const HandBall& handBall) {
   const std::string path = "art/cast";
   for (const art::Row& row : art::ReadTable(path, 8)) {
     const std::string& name = row.cells[0];
-    const Side side = SideOf(row.cells[2]);
+    const Side side = SideOf(art, row.cells[2]);
     art::FigureSpec desc{row.cells[1], side.team, static_cast<int>(art::Number(row, 3, path)), false, "", 0};
     if (row.cells[1] != "umpire") NameOnShirt(side, desc.player, desc);
     GameObject* figure = art::BuildFigure(scene, art, desc);

@@ -40,12 +40,12 @@ class LeagueScreens : public FrontendTest {
     GC::tickets = tickets;
   }
   // From the landing page through the overs and team selection to a new season's league page.
-  void ToLeaguePage(int coins = 0, int tickets = 0) {
+  void ToLeaguePage(int coins = 0, int tickets = 0, const std::string& package = "package1") {
     PlainPrefs::SetFloat("isluagueUnlock", 1);
     Wallet(coins, tickets);
     ToLanding();
     Press("leagueBtn");
-    Press("package1");
+    Press(package);
     Press("NextButton");
     Press("NextBtn");
     ASSERT_EQ(GC::pageName, "PremierLeague");
@@ -88,7 +88,7 @@ TEST_F(LeagueScreens, RowsShowTheResultsTheNextMatchAndWhatIsToCome) {
   EXPECT_EQ(played("wonBy0"), " by 90 runs.");
   EXPECT_EQ(played("matchResult1"), "KC WON ");
   EXPECT_EQ(played("ticketAmount0"), "(hidden)");
-  EXPECT_EQ(TextOf("ticketAmount2"), "5") << "the next match carries its fee";
+  EXPECT_EQ(TextOf("ticketAmount2"), "20") << "the next match carries its fee";
   EXPECT_TRUE(Shown("nextLabel2"));
   EXPECT_EQ(GC::opponentTeamIndex, mine.MatchList[2].teamID);
   EXPECT_EQ(TextOf("oppAbbr2"), GC::TeamList[mine.MatchList[2].teamID].abbrevation);
@@ -126,7 +126,7 @@ TEST_F(LeagueScreens, TheListScrollsToTheNextMatchOnceItIsPastTheSecond) {
 }
 
 TEST_F(LeagueScreens, TooFewTicketsLeadToTheStoreOrToThePackThatCoversThem) {
-  ToLeaguePage(0, 4);
+  ToLeaguePage(0, 14);
   Press("Playnow");
   EXPECT_EQ(TextOf("title"), "INSUFFICIENT TICKETS");
   EXPECT_EQ(TextOf("content"), "You need more Tickets!");
@@ -135,17 +135,72 @@ TEST_F(LeagueScreens, TooFewTicketsLeadToTheStoreOrToThePackThatCoversThem) {
   EXPECT_TRUE(Shown("buyPack0")) << "the store opens on its tickets";
   Press("storeBackBtn");
   EXPECT_EQ(GC::pageName, "PremierLeague") << "and comes back to the league";
-  Wallet(250, 4);
+  Wallet(250, 14);
   Press("Playnow");
   EXPECT_EQ(TextOf("RecommendedTicketText"), "10");
   EXPECT_EQ(TextOf("RecommendedCoinText"), "250");
   Press("shortfallBuy");
   EXPECT_FALSE(Shown("shortfallBuy"));
-  EXPECT_EQ(ProtectedPrefs::GetInt(GC::TicketsKey), 14);
+  EXPECT_EQ(ProtectedPrefs::GetInt(GC::TicketsKey), 24);
   EXPECT_EQ(ProtectedPrefs::GetInt(GC::CoinsKey), 0);
   Press("Playnow");
   EXPECT_EQ(GC::pageName, "playingxi");
 }
+
+// One fee throughout: the row's badge, the ticket check, the fee popup and the charge all follow the
+// length, and a match quit before its result is played again without a second charge.
+struct FeeCase {
+  const char* package;
+  int tickets, coins;
+  const char* fee;
+  const char* match;
+  int left;  // tickets after the fee, or -1 when the page turns the player away
+};
+
+class LeagueFees : public LeagueScreens, public testing::WithParamInterface<FeeCase> {};
+
+TEST_P(LeagueFees, EveryPageAsksTheSameFeeAndChargesItOnce) {
+  const FeeCase& c = GetParam();
+  ToLeaguePage(c.coins, c.tickets, c.package);
+  EXPECT_EQ(TextOf("ticketAmount0"), c.fee);
+  Press("Playnow");
+  if (c.left < 0) {
+    EXPECT_NE(GC::pageName, "playingxi");
+    EXPECT_EQ(ProtectedPrefs::GetInt(GC::TicketsKey), c.tickets);
+    if (c.coins > 0) {
+      EXPECT_NE(TextOf("shortfallText").find(std::string(c.fee) + " tickets"), std::string::npos);
+    }
+    return;
+  }
+  ASSERT_EQ(GC::pageName, "playingxi");
+  Press("xiNext");
+  EXPECT_EQ(TextOf("modeDetails"), c.match);
+  EXPECT_EQ(TextOf("matchFees"), c.fee);
+  Press("feeConfirm");
+  EXPECT_EQ(ProtectedPrefs::GetInt(GC::TicketsKey), c.left);
+
+  // The match is quit before its result and the player comes back to the league: it is played again
+  // for nothing.
+  ToLanding();
+  Press("leagueBtn");
+  ASSERT_EQ(GC::pageName, "PremierLeague");
+  EXPECT_FALSE(Shown("ticketAmount0")) << "a paid match shows no fee";
+  Press("Playnow");
+  ASSERT_EQ(GC::pageName, "playingxi");
+  Press("xiNext");
+  EXPECT_NE(GC::pageName, "EFPopup") << "no fee popup for a paid match";
+  EXPECT_EQ(ProtectedPrefs::GetInt(GC::TicketsKey), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(LengthsAndWallets, LeagueFees,
+                         testing::Values(FeeCase{"package1", 25, 0, "20", "10 OVERS MATCH", 5},
+                                         FeeCase{"package1", 20, 0, "20", "10 OVERS MATCH", 0},
+                                         FeeCase{"package1", 10, 0, "20", "", -1},
+                                         FeeCase{"package2", 40, 0, "40", "20 OVERS MATCH", 0},
+                                         FeeCase{"package2", 39, 250, "40", "", -1}),
+                         [](const testing::TestParamInfo<FeeCase>& param) {
+                           return std::string(param.param.package) + "With" + std::to_string(param.param.tickets);
+                         });
 
 TEST_F(LeagueScreens, TheShortfallVideoPaysTwoTicketsAndTheBackKeyCancels) {
   ToLeaguePage(300, 0);

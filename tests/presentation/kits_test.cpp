@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <set>
 
@@ -149,6 +150,22 @@ TEST_F(ShirtsTest, FieldersWithinFourMetresOfTheSideUmpireStandAside) {
   EXPECT_TRUE(shown(mc().fielders[2]));
   FieldPlayers::instance()->distanceBetweenUmpireAndFielder(true);
   EXPECT_TRUE(shown(mc().fielders[1]));
+}
+
+// Every screen dresses a team by its name: the kit the match gives it, whatever its place in the team
+// list (which the set-up reorders between matches); only a team no jersey names falls back to its place.
+TEST_F(StageTest, ATeamsKitFollowsItsNameNotItsPlace) {
+  const JerseyHolder& holder = *JerseyHolder::instance();
+  for (const TeamInfo& team : GameController::TeamList) {
+    const int kit = holder.SearchTextureByName(team.abbrevation)->kit;
+    std::string lower = team.abbrevation;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (int place : {0, 1, 5, 9}) {
+      EXPECT_EQ(KitOf(StageArt(), team.abbrevation, place), kit) << team.abbrevation << " at " << place;
+      EXPECT_EQ(KitOf(StageArt(), lower, place), kit) << lower;
+    }
+  }
+  EXPECT_EQ(KitOf(StageArt(), "NOBODY", 7), 1);
 }
 
 // A menu figure takes the kit asked for by name, the last of that name; a name with no kit changes nothing.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "league_fixture.h"
+#include "platform/store/prefs.h"
 #include "progression/premier_league.h"
 #include "state/game_controller.h"
 
@@ -45,11 +46,31 @@ TEST_F(LeaguePageRows, ScrollPointsAndPlayChoices) {
   EXPECT_EQ(table[2].team, 3);
   EXPECT_TRUE(table[2].mine);
   EXPECT_EQ(table[2].name, GC::TeamList[3].teamName);
+}
 
-  EXPECT_EQ(LeaguePages::PlayMatch(true, 0, 0), PlayChoice::resumeSaved);
-  EXPECT_EQ(LeaguePages::PlayMatch(false, 5, 0), PlayChoice::playingEleven);
-  EXPECT_EQ(LeaguePages::PlayMatch(false, 4, 249), PlayChoice::insufficientTickets);
-  EXPECT_EQ(LeaguePages::PlayMatch(false, 4, 250), PlayChoice::ticketShortfall);
+// Play asks for the entry fee of the stored length (10 overs 20 tickets, 20 overs 40), and asks nothing
+// more for a match whose fee is paid but which was quit before its result.
+TEST_F(LeaguePageRows, PlayAsksForTheLengthsFeeOnceAMatch) {
+  struct Case {
+    int oversIndex;
+    bool paid;
+    int tickets, coins;
+    PlayChoice choice;
+  };
+  const Case cases[] = {
+      {2, false, 20, 0, PlayChoice::playingEleven},         {2, false, 10, 0, PlayChoice::insufficientTickets},
+      {2, false, 19, 249, PlayChoice::insufficientTickets}, {2, false, 19, 250, PlayChoice::ticketShortfall},
+      {3, false, 39, 250, PlayChoice::ticketShortfall},     {3, false, 40, 0, PlayChoice::playingEleven},
+      {2, true, 0, 0, PlayChoice::playingEleven},           {3, true, 5, 0, PlayChoice::playingEleven},
+  };
+  for (const Case& c : cases) {
+    ProtectedPrefs::SetInt("PremierLeagueOvers", c.oversIndex);
+    ProtectedPrefs::SetInt("PremierLeaguePaid", c.paid ? 1 : 0);
+    EXPECT_EQ(LeaguePages::MatchFee(), c.oversIndex == 2 ? 20 : 40);
+    EXPECT_EQ(LeaguePages::PlayMatch(false, c.tickets, c.coins), c.choice)
+        << c.oversIndex << " paid " << c.paid << " tickets " << c.tickets << " coins " << c.coins;
+    EXPECT_EQ(LeaguePages::PlayMatch(true, c.tickets, c.coins), PlayChoice::resumeSaved);
+  }
 }
 
 TEST_F(LeaguePageRows, BracketSlotsWaitForTheirTeams) {

@@ -80,6 +80,10 @@ TEST_F(ResultScreenTest, AWinPaysTheEventCoinsOnceAndNamesTheWinnerAndMargin) {
   GameOverDisplay::instance()->Coin2XReward();
   EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 560);
   EXPECT_EQ(GC::Coins, 560);
+  EXPECT_EQ(Text("bonusCoins"), "560") << "the panel shows the doubled coins";
+  GameOverDisplay::instance()->ScreenTransition(1);
+  GameOverDisplay::instance()->ScreenTransition(-3);
+  EXPECT_EQ(Text("bonusCoins"), "560") << "and keeps them when the page is shown again";
 }
 
 TEST_F(ResultScreenTest, AChaseWonByWicketsAndATieReadAsTheyShould) {
