@@ -89,9 +89,9 @@ class GameController {
   static inline bool GameStartsFromSave = false;
   static inline std::array<int, 10> Overs{};                             // zeros until InitializeOvers runs
   static inline DifficultyMode difficultyMode = DifficultyMode::medium;  // saved
-  static inline int totalOvers = 0;                 // saved
-  static inline int oversSelectedIndex = 0;         // index into Overs; saved
-  static inline int totalWickets = 100;             // 100 until a match starts; saved
+  static inline int totalOvers = 0;                                      // saved
+  static inline int oversSelectedIndex = 0;                              // index into Overs; saved
+  static inline int totalWickets = 100;                                  // 100 until a match starts; saved
   static inline std::string SuperOverMode = "bat";  // "bat" or "bowl"; part of the super-over save key
 
   // Teams and sides.
