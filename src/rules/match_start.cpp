@@ -255,6 +255,13 @@ void GameMode::RefreshTexts() {
   if (!TeamsReady()) return;
   const TeamInfo& team = BattingTeam();
   ScoreStr = std::to_string(team.currentMatchScores) + "-" + std::to_string(team.currentMatchWickets);
+  // A Test side's match totals run over both its innings: the score shown is this innings' own.
+  if (Mode(PlayMode::TestMatch)) {
+    const TeamInfo& side = GC::TeamList[GC::BattingTeam[GC::currentInnings]];
+    bool second = GC::currentInnings >= 2;
+    ScoreStr = std::to_string(second ? side.TMcurrentMatchScores2 : side.TMcurrentMatchScores1) + "-" +
+               std::to_string(second ? side.TMcurrentMatchWickets2 : side.TMcurrentMatchWickets1);
+  }
   ExtraStr = "EXTRAS " + std::to_string(team.currentMatchExtras);
   OversStr = GetOverStr();
   if (!Mode(PlayMode::Multiplayer)) OversStr += "(" + std::to_string(GC::totalOvers) + ")";

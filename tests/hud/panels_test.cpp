@@ -6,6 +6,7 @@
 #include "../engine/match_stage.h"
 #include "engine/delivery/match_controller.h"
 #include "hud_fixture.h"
+#include "platform/app/services.h"
 #include "platform/core/time.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
@@ -163,7 +164,10 @@ TEST_F(PanelTest, TheSuperOverHidesTheOtherSidesCard) {
 
 TEST_F(PanelTest, TheBackKeyResumesWithTheCountdown) {
   hud().PauseGameScreenHide(false);
+  App::KeepAwake(false);
   PressBack();
+  EXPECT_TRUE(App::keepAwake()) << "play goes on: the screen must not blank";
+  App::KeepAwake(false);
   EXPECT_FALSE(PauseGameScreen::instance()->isUp());
   EXPECT_TRUE(MatchController::instance()->CanShowCountDown);
   EXPECT_EQ(rules.Count("GamePaused false"), 1);

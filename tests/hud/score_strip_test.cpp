@@ -1,6 +1,7 @@
 // The score strip and the over's ball list, on staged match states.
 
 #include "hud_fixture.h"
+#include "platform/app/services.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
 #include "rules/hud/match_hud.h"
@@ -145,6 +146,20 @@ TEST_F(ScoreStripTest, HidingTheStripHidesThePauseButton) {
   hud().ScoreBoardHide(true);
   EXPECT_FALSE(Active(&strip(), "scoreboard"));
   EXPECT_FALSE(Active(&strip(), "pauseBtn"));
+}
+
+// While the strip is up the screen does not blank; hiding it hands the time-out back, except in the
+// head-to-head match.
+TEST_F(ScoreStripTest, TheScreenStaysAwakeWhileTheStripIsUp) {
+  for (auto [mode, awakeAfterHide] : {std::pair{PlayMode::QuickPlay, false}, {PlayMode::Multiplayer, true}}) {
+    GC::PlayModeSelected = mode;
+    App::KeepAwake(false);
+    hud().ScoreBoardHide(false);
+    EXPECT_TRUE(App::keepAwake());
+    hud().ScoreBoardHide(true);
+    EXPECT_EQ(App::keepAwake(), awakeAfterHide);
+  }
+  App::KeepAwake(false);
 }
 
 }  // namespace

@@ -284,6 +284,25 @@ TEST_F(RulesTest, EachTournamentReadsItsOwnDifficulty) {
   EXPECT_EQ(GameController::difficultyMode, DifficultyMode::hard) << "a missing key keeps the difficulty in force";
 }
 
+// The side's match totals carry its first innings; the score of its second innings is its own, live and
+// after a resume.
+TEST_F(RulesTest, ATestMatchShowsTheScoreOfTheInningsInPlay) {
+  FreshMatchState(PlayMode::TestMatch, 6);
+  StartMatch();
+  for (int i = 0; i < 20; ++i) Play(Bowled);
+  ASSERT_TRUE(ToNextBall());
+  ASSERT_EQ(GameController::currentInnings, 2);
+  Bowl(Boundary(4));
+  EXPECT_EQ(batting().currentMatchWickets, 10);
+  EXPECT_EQ(gm->ScoreStr, "4-0");
+  std::string saved = AutoSave::ReadFile();
+  ASSERT_FALSE(saved.empty());
+  FreshMatchState(PlayMode::TestMatch, 6);
+  StartMatch(saved);
+  EXPECT_EQ(GameController::currentInnings, 2);
+  EXPECT_EQ(gm->ScoreStr, "4-0");
+}
+
 TEST_F(RulesTest, ATestMatchsFourthInningsChasesTheDifferenceOfTheAggregates) {
   FreshMatchState(PlayMode::TestMatch, 6);
   StartMatch();

@@ -4,6 +4,7 @@
 #include "engine/delivery/match_controller.h"
 #include "frontend/settings_panel.h"
 #include "frontend/shell.h"
+#include "platform/app/services.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/core/time.h"
@@ -140,6 +141,7 @@ void PauseGameScreen::menuClicked(int index) {
   switch (static_cast<PauseEntry>(index)) {
     case PauseEntry::resume:
       GC::pageName = "Stadium";
+      App::KeepAwake(true);
       Hide(true);
       if (MatchController* engine = MatchController::instance()) engine->CanShowCountDown = true;
       if (rules) rules->GamePaused(false);

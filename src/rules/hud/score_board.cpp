@@ -1,6 +1,7 @@
 #include "rules/hud/score_board.h"
 
 #include "engine/delivery/batting_controls.h"
+#include "platform/app/services.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
 #include "platform/ui/controls.h"
@@ -108,9 +109,12 @@ void ScoreBoard::Hide(bool hide) {
   if (!hide) {
     SetDeviceBack([this] { pauseGame(); });
     GC::pageName = "Ground";
+    App::KeepAwake(true);
     scoreboard_->SetActive(true);
   } else {
     if (BattingControls* controls = BattingControls::instance()) controls->ShowMeter(false);
+    // The head-to-head match keeps the screen awake between its balls too.
+    if (GC::PlayModeSelected != PlayMode::Multiplayer) App::KeepAwake(false);
     Log::Debug("Banner Hide {}", root_->name());
     if (ScreenRules* rules = HudRules()) rules->ShowStaticInterstitial();
     scoreboard_->SetActive(false);
