@@ -1,16 +1,14 @@
 // Two balls in a row through the real rules, fielding crew, replays and edge review: a caught-behind that
-// the batsman reviews and that is overturned, then a tight run-out at the bowler's end that goes to the
+// the batting side reviews and that is overturned, then a tight run-out at the bowler's end that goes to the
 // third umpire. The next ball may start only once the referred one is scored, and each ball started is
 // scored once.
 
 #include <gtest/gtest.h>
 
+#include "../presentation/review_cameras.h"
 #include "../rules/rules_fixture.h"
 #include "crew_fixture.h"
-#include "platform/anim/animation.h"
-#include "platform/anim/clip.h"
 #include "platform/core/random.h"
-#include "platform/render/camera.h"
 #include "presentation/edge_review.h"
 #include "presentation/replays.h"
 
@@ -56,13 +54,7 @@ class BallAfterReviewTest : public CrewTest {
     for (TeamInfo& t : GC::TeamList)  // pace throughout, the bowling the stagings below are measured for
       for (PlayerInfo& p : t.PlayerList) p.BowlerList.bowlingRank = "0";
     Scene& scene = engine.scenes().persistent();
-    for (const char* name : {"mainCamera", "umpireCamera", "UltraEdgeCam", "rightSideCamera", "leftSideCamera"})
-      scene.CreateObject(name)->AddComponent<Camera>();
-    GameObject* target = scene.CreateObject("replayController");
-    scene.CreateObject("replayCamera", &target->transform())->AddComponent<Camera>();
-    for (const char* clip : {"DRS_Out", "DRS_NotOut", "DRS_SorryOut", "DRS_SorryNotOut", "Out2_New", "NotOut"})
-      mc().mainUmpire.animation->AddClip(std::make_shared<Clip>(clip, 2.0f));
-    replays = InstallReviews(scene);
+    replays = StageReviews(scene, mc());
     edge = EdgeReview::instance();
     cameras.edge = edge;
     cameras.hook = [this](const std::string& call) {
