@@ -63,6 +63,10 @@ void GameMode::NewBall() {
   if (mc) mc->ClearTrace();
   if (!IsWicketBall) GC::HattrickBall = false;
   shotCompleted = IsWicketBall = false;
+  // A follow-up asked for by the last ball is spent with it. A review that ends the ball clears the
+  // replay's showing before telling us it is over, so the mark would outlive it and send the end of this
+  // ball's third-umpire replay on to another ball before this one is scored.
+  ReplayCompletedCalledFromMe = false;
   batsmanOutIndex = -1;
   if (screens) {
     screens->ScoreBoardHide(false);

@@ -13,6 +13,7 @@
 #include "presentation/edge_review.h"
 #include "presentation/lbw_review.h"
 #include "presentation/replays.h"
+#include "review_cameras.h"
 
 namespace vc::test {
 
@@ -27,13 +28,7 @@ inline Vec3 Aim(float x, float crossZ, float spotZ) {
 struct ReviewStage : EngineTest {
   ReviewStage() {
     Scene& scene = engine.scenes().persistent();
-    for (const char* name : {"mainCamera", "umpireCamera", "UltraEdgeCam", "rightSideCamera", "leftSideCamera"})
-      scene.CreateObject(name)->AddComponent<Camera>();
-    GameObject* target = scene.CreateObject("replayController");
-    scene.CreateObject("replayCamera", &target->transform())->AddComponent<Camera>();
-    for (const char* clip : {"DRS_Out", "DRS_NotOut", "DRS_SorryOut", "DRS_SorryNotOut", "Out2_New", "NotOut"})
-      mc().mainUmpire.animation->AddClip(std::make_shared<Clip>(clip, 2.0f));
-    replays = InstallReviews(scene);
+    replays = StageReviews(scene, mc());
     lbw = LbwReview::instance();
     edge = EdgeReview::instance();
     links.hook = [this](const std::string& call) { Forward(call); };
