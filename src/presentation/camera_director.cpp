@@ -1,5 +1,6 @@
 #include "presentation/camera_director.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderers.h"
 #include "platform/tween/table_tween.h"
 #include "presentation/camera_scripts.h"
 #include "presentation/field_players.h"
@@ -43,13 +45,15 @@ void Enable(Camera* c, bool on) {
 
 float Now() { return Time::time(); }
 
-// Everybody on the field but the two batsmen.
-std::vector<const MatchActor*> OthersOnTheField(const MatchController& mc) {
+bool Visible(const MatchActor& a) { return !a.skin || a.skin->enabled(); }
+
+// Everybody in sight on the field but the two batsmen.
+std::vector<const MatchActor*> OthersInSight(const MatchController& mc) {
   std::vector<const MatchActor*> out;
-  for (const MatchActor* a : {&mc.bowler, &mc.wicketKeeper, &mc.mainUmpire, &mc.sideUmpire})
-    if (*a) out.push_back(a);
+  for (const MatchActor* a : {&mc.bowler, &mc.fielder10, &mc.wicketKeeper, &mc.mainUmpire, &mc.sideUmpire})
+    if (*a && Visible(*a)) out.push_back(a);
   for (const MatchActor& f : mc.fielders)
-    if (f) out.push_back(&f);
+    if (f && Visible(f)) out.push_back(&f);
   return out;
 }
 
@@ -78,12 +82,22 @@ void CameraDirector::FindCameras() {
   previewCamera = CameraNamed(s, "previewCamera");
 }
 
+std::array<Camera*, 11> CameraDirector::Cameras() const {
+  return {mainCamera,   rightSideCamera,         leftSideCamera,         umpireCamera,      introCamera,
+          replayCamera, rightSideBoundaryCamera, leftSideBoundaryCamera, ultraMotionCamera, closeUpCamera,
+          previewCamera};
+}
+
+bool CameraDirector::AnyOn() const {
+  for (const Camera* c : Cameras())
+    if (c && c->enabled()) return true;
+  return false;
+}
+
 // A missing camera leaves the main one on: never a frame without a picture.
 void CameraDirector::Only(Camera* live) {
   if (!live) live = mainCamera;
-  for (Camera* c : {mainCamera, rightSideCamera, leftSideCamera, umpireCamera, introCamera, replayCamera,
-                    rightSideBoundaryCamera, leftSideBoundaryCamera, ultraMotionCamera, closeUpCamera, previewCamera})
-    Enable(c, c == live);
+  for (Camera* c : Cameras()) Enable(c, c == live);
 }
 
 void CameraDirector::MainCameraAt(Vec3 position, Vec3 rotation, float fov) {
@@ -254,16 +268,17 @@ void CameraDirector::StartGameIntro() {
 }
 
 // The milestone view: the celebration camera low and square of the batsman, who turns to face it.
-void CameraDirector::batsmanCelebration(const std::string& celebration) {
+void CameraDirector::batsmanCelebration(const std::string& celebration, bool afterOutBanner) {
   MatchController* mc = MatchController::instance();
   if (!mc || !mc->batsman || !ultraMotionCamera) return;
   Only(ultraMotionCamera);
   const bool right = mc->currentBatsmanHand != "left";
   Transform& cam = ultraMotionCamera->transform();
   const Vec3 at = mc->batsman.transform->position();
-  cam.SetPosition({right ? -9.0f : 12.0f, 1, at.z});
+  cam.SetPosition({right ? -9.0f : 12.0f, afterOutBanner ? 2.5f : 1.0f, at.z});
   mc->batsman.transform->SetEulerAngles({0, right ? 270.0f : 90.0f, 0});
   cam.LookAt(at + Vec3(0, 1, 0));
+  celebrationCast_ = OthersInSight(*mc);
   loadCelebrationBatsman(celebration);
 }
 
@@ -285,10 +300,11 @@ void CameraDirector::RotateUltraMotionCameraBatsmanCelebration() {
   const Quat turn = EulerToQuat({0, 20 * Time::deltaTime(), 0});
   cam.SetPosition(pivot + turn * (cam.position() - pivot));
   cam.LookAt(pivot + Vec3(0, 1, 0));
-  // A fielder or umpire in the camera's path steps out of the picture rather than be flown through.
-  for (const MatchActor* a : OthersOnTheField(*mc)) {
+  // A fielder or umpire in the camera's path steps out of the picture rather than be flown through; only
+  // those in sight when the view began come back, so a figure put away for the ball stays away.
+  for (const MatchActor* a : celebrationCast_) {
     const Vec3 p = a->transform->position() - cam.position();
-    ShowFigure(a->object, std::hypot(p.x, p.z) >= 1.5f);
+    a->Show(std::hypot(p.x, p.z) >= 1.5f);
   }
 }
 
@@ -297,12 +313,20 @@ void CameraDirector::destroyCelebrationBatsman() {
   MatchController* mc = MatchController::instance();
   if (!mc) return;
   ShowFigure(mc->batsman.object, true);
-  for (const MatchActor* a : OthersOnTheField(*mc)) ShowFigure(a->object, true);
+  RestoreCelebrationCast();
 }
+
+void CameraDirector::RestoreCelebrationCast() {
+  for (const MatchActor* a : celebrationCast_) a->Show(true);
+  celebrationCast_.clear();
+}
+
+bool CameraDirector::Celebrating() const { return ultraMotionCamera && ultraMotionCamera->enabled(); }
 
 void CameraDirector::resetUltraMotionVariables() {
   MatchController* mc = MatchController::instance();
   Enable(ultraMotionCamera, false);
+  RestoreCelebrationCast();
   if (!ultraMotionCamera || !mc) return;
   const bool left = mc->currentBatsmanHand == "left";
   ultraMotionCamera->transform().SetPosition({left ? 9.0f : -9.0f, 2, 9});

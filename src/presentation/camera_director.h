@@ -9,7 +9,9 @@
 // players' kits and the field map through FieldPlayers::instance(). Anything missing is skipped, and at
 // least the main camera stays on, so that no frame goes without a camera.
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/delivery/match_links.h"
 #include "platform/core/math.h"
@@ -19,6 +21,7 @@ namespace vc {
 
 class Camera;
 class MatchController;
+struct MatchActor;
 class MatchReviews;
 
 class CameraDirector : public GenericSingleton<CameraDirector>, public MatchCameras {
@@ -66,10 +69,14 @@ class CameraDirector : public GenericSingleton<CameraDirector>, public MatchCame
   void ZoomCameraToBowlerOnComplete();
   // Main camera on, square of the pitch, every other camera off.
   void HideAllCamera();
-  // The milestone view: "halfcentury" or "century".
-  void batsmanCelebration(const std::string& celebration);
+  // The milestone view: "halfcentury" or "century"; after an out banner the camera stands higher, over
+  // the fielders gathered round the wicket.
+  void batsmanCelebration(const std::string& celebration, bool afterOutBanner = false);
   void loadCelebrationBatsman(const std::string& celebration);
   void destroyCelebrationBatsman();
+  bool Celebrating() const;
+  // Some camera of the match is on.
+  bool AnyOn() const;
   void resetUltraMotionVariables();
   // The field map's camera and panel.
   void ShowPreviewCamera(bool show);
@@ -87,6 +94,10 @@ class CameraDirector : public GenericSingleton<CameraDirector>, public MatchCame
   void ChooseSideCamera(MatchController& mc);
   void SideCamerasFollow(MatchController& mc);
   void MainCameraAt(Vec3 position, Vec3 rotation, float fov);
+  void RestoreCelebrationCast();
+  std::array<Camera*, 11> Cameras() const;
+
+  std::vector<const MatchActor*> celebrationCast_;  // in sight when the milestone view began
 };
 
 }  // namespace vc

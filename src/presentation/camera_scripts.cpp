@@ -82,7 +82,7 @@ void TurnTowards(Transform& t, Vec3 target, float f) {
   t.SetRotation(glm::slerp(t.rotation(), LookRotation(glm::normalize(to)), std::clamp(f, 0.0f, 1.0f)));
 }
 
-void LineCamera::StartFollowTarget() {
+void CustomSmoothLookAt::StartFollowTarget() {
   if (!target) return;
   offset = transform().position() - target->position();
   targetLastPos = target->position() + offset;
@@ -91,21 +91,21 @@ void LineCamera::StartFollowTarget() {
   canMove = true;
 }
 
-void LineCamera::ResetCamera() {
+void CustomSmoothLookAt::ResetCamera() {
   tween_.Kill();
   canMove = false;
 }
 
-void LineCamera::Update() {
+void CustomSmoothLookAt::Update() {
   if (!late) Step();
 }
 
-void LineCamera::LateUpdate() {
+void CustomSmoothLookAt::LateUpdate() {
   if (late) Step();
 }
 
 // Turns to the target; while following, a target that has moved gives the glide a new end.
-void LineCamera::Step() {
+void CustomSmoothLookAt::Step() {
   if (!target || BallOnTheLine()) return;
   TurnTowards(transform(), target->position(), Time::deltaTime() * damping);
   const Vec3 wanted = target->position() + offset;
@@ -119,7 +119,7 @@ void LineCamera::Step() {
   targetLastPos = wanted;
 }
 
-void LookAtCamera::LateUpdate() {
+void SmoothLookAt::LateUpdate() {
   if (!target || BallOnTheLine()) return;
   TurnTowards(transform(), target->position(), Time::deltaTime() * damping);
 }

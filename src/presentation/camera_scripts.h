@@ -1,10 +1,11 @@
 #pragma once
 // Small behaviours on camera objects of the match scene.
 //
-// LineCamera: turns towards its target and, once started, glides after it at the offset it had then (the
-// left rig's runs in the frame's updates, the right one's after them). LookAtCamera: turns towards its
-// target. AutoFocus: narrows a camera's field of view as the ball runs away from a centre point, once the
-// ball is released. All hold still while the ball is over the boundary line. Unset targets are skipped.
+// CustomSmoothLookAt: turns towards its target and, once started, glides after it at the offset it had
+// then, in the frame's updates (the left rig's camera); SmoothLookAtTwo does the same after them (the right
+// rig's). SmoothLookAt: turns towards its target. AutoFocus: narrows a camera's field of view as the ball runs away
+// from a centre point, once the ball is released. All hold still while the ball is over the boundary line. Unset
+// targets are skipped.
 
 #include <optional>
 
@@ -30,11 +31,11 @@ void FrameBallAndFielder(Camera& cam, Vec3 ball, const Vec3* fielder, float dt);
 // Turns `t` towards `target` by the fraction `f` (clamped to 0..1) of the way.
 void TurnTowards(Transform& t, Vec3 target, float f);
 
-class LineCamera : public Component {
+class CustomSmoothLookAt : public Component {
  public:
   Transform* target = nullptr;
   float damping = 1;
-  bool late = false;  // turns after the frame's updates (the right rig's camera)
+  bool late = false;  // turns after the frame's updates
   bool canMove = false;
   Vec3 offset{0}, targetLastPos{0};
 
@@ -50,7 +51,13 @@ class LineCamera : public Component {
   TweenHandle tween_;
 };
 
-class LookAtCamera : public Component {
+// The right rig's twin: the same glide, after every frame's updates.
+class SmoothLookAtTwo : public CustomSmoothLookAt {
+ public:
+  SmoothLookAtTwo() { late = true; }
+};
+
+class SmoothLookAt : public Component {
  public:
   Transform* target = nullptr;
   float damping = 6;

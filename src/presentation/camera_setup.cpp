@@ -55,14 +55,13 @@ void AddIntro(Scene& s) {
 }
 
 // The side camera of a rig: its line camera, its zoom, and its look-at of camera type 0.
-LineCamera* DressSideCamera(Camera& cam, Transform* ball, bool right) {
-  auto* line = cam.gameObject().AddComponent<LineCamera>();
+CustomSmoothLookAt* DressSideCamera(Camera& cam, Transform* ball, bool right) {
+  CustomSmoothLookAt* line = right ? static_cast<CustomSmoothLookAt*>(cam.gameObject().AddComponent<SmoothLookAtTwo>())
+                                   : cam.gameObject().AddComponent<CustomSmoothLookAt>();
   line->target = ball;
-  line->late = right;
-  auto* look = cam.gameObject().AddComponent<SideLookAt>();
+  SideLookAt* look = right ? static_cast<SideLookAt*>(cam.gameObject().AddComponent<RightCameraLookAt>())
+                           : cam.gameObject().AddComponent<LeftCameraLookAt>();
   look->target = ball;
-  look->zooms = right;
-  look->transitionTime = right ? 6 : 4.5f;
   return line;
 }
 

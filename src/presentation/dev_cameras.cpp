@@ -33,8 +33,10 @@ void FreeCam::Update() {
   const float step = (Shift() ? fastMovementSpeed : movementSpeed) * Time::deltaTime();
   Vec3 move = t.right() * (Held(Key::D, Key::Right) - Held(Key::A, Key::Left)) +
               t.forward() * (Held(Key::W, Key::Up) - Held(Key::S, Key::Down)) + t.up() * (Held(Key::Q) - Held(Key::E)) +
-              Vec3(0, 1, 0) * (Held(Key::R) - Held(Key::F));
+              Vec3(0, 1, 0) * (Held(Key::R, Key::PageUp) - Held(Key::F, Key::PageDown));
   t.SetPosition(t.position() + move * step);
+  const float wheel = Input::mouseScrollDelta();
+  if (wheel != 0) t.SetPosition(t.position() + t.forward() * wheel * (Shift() ? fastZoomSensitivity : zoomSensitivity));
   const Vec2 mouse = MouseAxes(lastMouse_);
   if (looking) {
     const Vec3 e = t.localEulerAngles();
@@ -95,6 +97,7 @@ void SuperCamera::Update() {
     transform().SetPosition(oldCamPos_);
     transform().SetRotation(oldCamRot_);
   }
+  if (const float wheel = Input::mouseScrollDelta(); wheel != 0) Zoom(wheel);
   if (Input::GetMouseButtonDown(0)) DoubleClick();
   const Vec2 delta = MouseAxes(oldMousePos_);
   if (Input::GetMouseButton(0)) Orbit(delta);
@@ -130,6 +133,15 @@ void SuperCamera::Orbit(Vec2 delta) {
   const Quat turn = glm::angleAxis(x * kDeg2Rad, Vec3(0, 1, 0)) * glm::angleAxis(-y * kDeg2Rad, t.right());
   t.SetPosition(pivotPos + turn * (t.position() - pivotPos));
   t.SetRotation(turn * t.rotation());
+}
+
+void SuperCamera::Zoom(float notches) {
+  Transform& t = transform();
+  const Vec3 to = pivotPos - t.position();
+  if (glm::dot(to, to) < 1e-8f) return;
+  const Vec3 next = t.position() + glm::normalize(to) * (notches / 20 * wheelSensibility);
+  const float d = glm::distance(next, pivotPos);
+  if (d >= zoomMax && d <= zoomMin) t.SetPosition(next);
 }
 
 void SuperCamera::Pan(Vec2 delta) {

@@ -12,6 +12,7 @@ namespace vc {
 class FreeCam : public Component {
  public:
   float movementSpeed = 10, fastMovementSpeed = 100, freeLookSensitivity = 3;
+  float zoomSensitivity = 10, fastZoomSensitivity = 50;  // metres along its view per notch of the wheel
   bool looking = false;
 
   void StartLooking() { looking = true; }
@@ -47,6 +48,9 @@ class SuperCamera : public Component {
  public:
   Transform* pivot = nullptr;
   float rotationSensibility = 10, translationSensibility = 10, delayDoubleClic = 0.2f;
+  // The wheel moves it towards the pivot by notches / 20 x `wheelSensibility`, staying from `zoomMax` to
+  // `zoomMin` away from it.
+  float wheelSensibility = 10, zoomMax = 2, zoomMin = 20;
   bool invertRotationX = false, invertRotationY = false, invertTranslationX = false, invertTranslationY = false;
   Vec3 pivotPos{0};
 
@@ -57,6 +61,7 @@ class SuperCamera : public Component {
  private:
   void Orbit(Vec2 delta);
   void Pan(Vec2 delta);
+  void Zoom(float notches);
   void DoubleClick();
   Vec3 oldCamPos_{0};
   Quat oldCamRot_{1, 0, 0, 0};

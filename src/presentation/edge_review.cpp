@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/delivery/batting_controls.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
 #include "platform/anim/animation.h"
@@ -98,6 +99,9 @@ bool EdgeReview::CanProduceEdge() {
 bool EdgeReview::OfferEdgeReview() {
   MatchController* mc = Engine();
   if (!mc) return false;
+  // The stroke is played: its buttons go while the edge is settled (the next ball's shot input brings them
+  // back).
+  if (BattingControls* panel = BattingControls::instance()) panel->Hide(true);
   UmpireInitialDecision = Random::Range(1, 101) <= umpireChance ? "out" : "notout";
   isEdged = Random::Range(1, 101) <= edgeChance;
   mc->umpireGivesEdgeOut = UmpireInitialDecision == "out";

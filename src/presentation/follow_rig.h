@@ -4,7 +4,8 @@
 // field of view while the ball runs. Every operation does nothing unless GameController::cameraType is 0;
 // the match never selects it, so in the game the rig only keeps the shot's direction and carry.
 //
-// MainCameraMovement sits on the main camera; SideLookAt on each side camera. Unset objects are skipped.
+// MainCameraMovement sits on the main camera; LeftCameraLookAt and RightCameraLookAt on the side cameras.
+// Unset objects are skipped.
 
 #include "platform/core/math.h"
 #include "platform/core/singleton.h"
@@ -52,8 +53,8 @@ class MainCameraMovement : public GenericSingleton<MainCameraMovement> {
   TweenHandle tween_, reverseCamTween_;
 };
 
-// LeftCameraLookAt and RightCameraLookAt: a side camera that turns to the ball and, on the right, zooms
-// while the right side camera is live. `transitionTime` is 4.5 on the left and 6 on the right.
+// A side camera that turns to the ball and may zoom while the right side camera is live; the two sides are
+// LeftCameraLookAt and RightCameraLookAt below.
 class SideLookAt : public Component {
  public:
   Transform* target = nullptr;
@@ -71,5 +72,17 @@ class SideLookAt : public Component {
  private:
   float _lerpTime = 0;
 };
+
+// The left one's zoom takes 4.5 s and nothing starts it.
+class LeftCameraLookAt : public SideLookAt {
+ public:
+  LeftCameraLookAt() {
+    zooms = false;
+    transitionTime = 4.5f;
+  }
+};
+
+// The right one zooms over 6 s as it turns.
+class RightCameraLookAt : public SideLookAt {};
 
 }  // namespace vc

@@ -190,6 +190,7 @@ void LbwReview::DelayShowMe() {
 // Six beats of a second in game time; the computer that reviews says so at 3 s and takes it at 5 s.
 Routine LbwReview::Countdown() {
   panel.secCount = 6;
+  panel.countdownStart = Time::time();
   panel.aiReviewstatus = "Please Wait.... checking for DRS Review";
   for (int beat = 0; beat < 6 && !answered_; ++beat) {
     panel.timerText = std::to_string(panel.secCount);

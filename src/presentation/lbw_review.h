@@ -99,6 +99,7 @@ class LbwReview : public GenericSingleton<LbwReview> {
     bool shown = false, userButtons = false;
     std::string teamText, noOfdrs, flag, timerText, aiReviewstatus;
     int secCount = 6;
+    float countdownStart = 0;  // the game time at which the 6 s countdown began
   } panel;
   // The result rows, by DrsPanelRow.
   struct Row {

@@ -72,7 +72,8 @@ void LbwReviewScreen::ShowPanel() {
   reviews_->text = p.noOfdrs;
   timerText_->text = p.timerText;
   status_->text = p.aiReviewstatus;
-  timer_->fillAmount = std::clamp(p.secCount / 6.0f, 0.0f, 1.0f);
+  // The fill empties evenly over the six seconds, from full.
+  timer_->fillAmount = std::clamp(1 - (Time::time() - p.countdownStart) / 6, 0.0f, 1.0f);
   if (p.flag == flagShown_) return;
   flagShown_ = p.flag;
   flag_->sprite = TeamFlag(p.flag);

@@ -80,7 +80,9 @@ void PresentationLink::ShowDecisionBoard(int image) {
 }
 
 void PresentationLink::batsmanCelebration(std::string_view kind) {
-  if (CameraDirector* cameras = CameraDirector::instance()) cameras->batsmanCelebration(std::string(kind));
+  const GameMode* rules = GameMode::instance();
+  const bool afterOut = rules && rules->stateVar == BallAnimationType::Out;
+  if (CameraDirector* cameras = CameraDirector::instance()) cameras->batsmanCelebration(std::string(kind), afterOut);
 }
 
 void PresentationLink::destroyCelebrationBatsman() {

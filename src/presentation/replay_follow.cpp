@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/delivery/match_controller.h"
 #include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweens.h"
@@ -24,7 +25,8 @@ void ReplaySmoothFollow::LateUpdate() {
   if (!target) return;
   const float dt = Time::deltaTime();
   float wantedHeight = target->position().y + height;
-  if (limitHeight) wantedHeight = std::min(wantedHeight, 6.0f);
+  const MatchController* mc = MatchController::instance();
+  if (mc && mc->limitReplayCameraHeight) wantedHeight = std::min(wantedHeight, 6.0f);
   const float angle = LerpAngle(Yaw(transform()), Yaw(*target), std::clamp(rotationDamping * dt, 0.0f, 1.0f));
   const float h = glm::mix(transform().position().y, wantedHeight, std::clamp(heightDamping * dt, 0.0f, 1.0f));
   const Quat currentRotation = EulerToQuat({0, angle, 0});

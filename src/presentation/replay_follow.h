@@ -1,7 +1,8 @@
 #pragma once
 // ReplaySmoothFollow: on the replay camera, keeps it `distance` behind its target along a damped heading
-// and at a damped height above it, looking at it. StandbyCam: turns a standby camera slowly round the
-// ground behind the in-match screens. Unset objects are skipped.
+// and at a damped height above it (at most 6 m after a catch was tried, as
+// MatchController::limitReplayCameraHeight says), looking at it. StandbyCam: turns a standby camera slowly
+// round the ground behind the in-match screens. Unset objects are skipped.
 
 #include "platform/core/math.h"
 #include "platform/core/singleton.h"
@@ -15,8 +16,6 @@ class ReplaySmoothFollow : public Component {
  public:
   Transform* target = nullptr;
   float distance = 10, height = 5, heightDamping = 2, rotationDamping = 3;
-  // Whether the camera may rise above 6 m; the replays set it (MatchController::limitReplayCameraHeight).
-  bool limitHeight = false;
 
  protected:
   void LateUpdate() override;

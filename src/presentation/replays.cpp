@@ -96,6 +96,9 @@ void Replays::ShowReplay() {
   if (!replayController || !replayCamera) Log::Warn("replays: the scene has no replayController or replayCamera");
   if (replayCameraScript) replayCameraScript->distance = 10;
   if (GameController::reviewReplay) return ReviewReplay();
+  // A milestone's view gives way to the replay.
+  if (CameraDirector* cameras = CameraDirector::instance(); cameras && cameras->Celebrating())
+    cameras->destroyCelebrationBatsman();
   mc->replayMode = true;
   mc->ResetAll();
   ActivateReplayCamera();
@@ -252,6 +255,9 @@ void Replays::HideReplay() {
   EnableCamera("UltraEdgeCam", false);
   if (replayCameraScript) replayCameraScript->SetEnabled(false);
   if (replayCamera) replayCamera->SetEnabled(false);
+  // Unless a view has already taken over from it (the umpire's, the big screen), the replay gives way to
+  // the neutral view: never a frame without a picture.
+  if (CameraDirector* cameras = CameraDirector::instance(); cameras && !cameras->AnyOn()) cameras->HideAllCamera();
   mc->action = MatchAction::Idle;
   if (mc->bowlingBy == "computer" && (mc->currentBallNoOfRuns == 4 || mc->currentBallNoOfRuns == 6))
     mc->SetComputerFieldIndex(mc->fieldRestriction ? Random::Range(1, 6) : Random::Range(6, 10));

@@ -16,7 +16,7 @@
 namespace vc {
 
 class Camera;
-class LineCamera;
+class CustomSmoothLookAt;
 
 enum class RigSide { left, right };
 
@@ -26,7 +26,7 @@ class SideRig : public Component {
   Transform* target = nullptr;  // the ball
   GameObject* BLC = nullptr;    // the boundary camera's object
   Camera* mainCam = nullptr;    // the side camera it replaces
-  LineCamera* lineCamera = nullptr;
+  CustomSmoothLookAt* lineCamera = nullptr;
   Camera* boundaryCam = nullptr;  // the left rig's second boundary camera, off in type 0
   float angle = 90;
   float RotateAngle = 270;  // the left rig's; the right rig's is 90

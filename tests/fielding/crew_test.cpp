@@ -159,6 +159,9 @@ TEST_F(CrewTest, ACatchIsHeldAndStopsTheBall) {
   ExpectReport(Caught(5));
   EXPECT_TRUE(mc().pauseTheBall);
   EXPECT_FALSE(mc().ballOnboundaryLine);
+  EXPECT_TRUE(mc().limitReplayCameraHeight) << "the catch's replay keeps its camera low";
+  Start(true);
+  EXPECT_FALSE(mc().limitReplayCameraHeight);
 }
 
 // Its replay, after a review or as the action replay, ends once the keeper holds it and posts nothing.

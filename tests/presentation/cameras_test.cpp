@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
+#include "platform/render/renderers.h"
 #include "presentation/camera_scripts.h"
 #include "presentation/intro_script.h"
 #include "presentation/replay_follow.h"
@@ -165,6 +167,51 @@ TEST_F(CamerasTest, TheCelebrationOrbitsTheBatsmanAtTwentyDegreesASecondForBothH
     cameras().destroyCelebrationBatsman();
     EXPECT_EQ(Live(), cameras().mainCamera);
   }
+}
+
+// The milestone view stands at chest height beside the batsman, higher when an out banner has just left
+// the fielders gathered round the wicket; a replay asked for during it takes the screen and ends it.
+TEST_F(CamerasTest, TheMilestoneViewStandsHigherAfterAWicketAndGivesWayToAReplay) {
+  Replays* replays = InstallReviews(engine.scenes().persistent(), &stage.ground);
+  for (auto [afterOut, height] : {std::pair{false, 1.0f}, std::pair{true, 2.5f}}) {
+    mc().ResetAll();
+    cameras().batsmanCelebration("century", afterOut);
+    EXPECT_FLOAT_EQ(cameras().ultraMotionCamera->transform().position().y, height) << afterOut;
+    EXPECT_TRUE(cameras().Celebrating());
+  }
+  replays->ShowReplay();
+  EXPECT_FALSE(cameras().Celebrating());
+  EXPECT_NE(mc().action, MatchAction::Celebration);
+  Ticks(1);
+  EXPECT_EQ(Live(), cameras().replayCamera);
+  replays->HideReplay();
+  Ticks(1);
+  EXPECT_NE(Live(), nullptr) << "the end of a replay leaves some camera on";
+}
+
+// The orbit steps figures out of its path and back, but never brings back one that was off before it:
+// after the delivery the bowler's run-up figure has handed over to his fielding copy.
+TEST_F(CamerasTest, TheMilestoneViewShowsAgainOnlyTheFiguresItHid) {
+  mc().ResetAll();
+  mc().ShowFielder10(true, false);
+  mc().ShowBowler(false);
+  if (mc().bowlerBall) mc().bowlerBall->SetEnabled(false);
+  auto visible = [](const MatchActor& a) { return a.skin && a.skin->enabled(); };
+  std::vector<const MatchActor*> shown;
+  for (const MatchActor& f : mc().fielders)
+    if (f && visible(f)) shown.push_back(&f);
+  cameras().batsmanCelebration("halfcentury");
+  for (int tick = 0; tick < 60 * 18; ++tick) {
+    Ticks(1);
+    ASSERT_FALSE(visible(mc().bowler)) << "tick " << tick;
+  }
+  cameras().destroyCelebrationBatsman();
+  EXPECT_FALSE(visible(mc().bowler));
+  if (mc().bowlerBall) {
+    EXPECT_FALSE(mc().bowlerBall->enabled());
+  }
+  EXPECT_TRUE(visible(mc().fielder10));
+  for (const MatchActor* f : shown) EXPECT_TRUE(visible(*f)) << f->object->name();
 }
 
 }  // namespace

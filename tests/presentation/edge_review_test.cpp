@@ -6,10 +6,12 @@
 
 #include <algorithm>
 
+#include "engine/delivery/batting_controls.h"
 #include "engine/delivery/shot_direction.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 #include "platform/store/prefs.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
 #include "review_stage.h"
 
@@ -166,6 +168,18 @@ TEST_F(EdgeReviewTest, EveryReviewScoresTheBallOnceWithTheDecisionOrTheTruth) {
 
 // The prompt on the screen: whatever it holds lies inside its panel, and a computer's review, with no
 // buttons to show, leaves no empty row under its answer.
+// Deciding the edge puts the batting buttons away; the next ball's shot input brings them back.
+TEST_F(EdgeReviewTest, DecidingAnEdgeHidesTheBattingButtons) {
+  GameObject* panel = ui::UiLayout::Load("ui/batting_panel", engine.scenes().persistent());
+  auto* controls = panel->AddComponent<BattingControls>();
+  controls->Attach(panel);
+  GameObject* buttons = ui::WidgetObject(panel, "allBtns");
+  BowlToTheBat(true, "right");
+  controls->Hide(false);  // as the shot input shows them
+  edge->OfferEdgeReview();
+  EXPECT_FALSE(buttons->activeSelf());
+}
+
 TEST_F(EdgeReviewTest, ThePromptFitsWhatItShows) {
   for (bool userReviews : {true, false, true}) {
     for (TeamInfo& t : GameController::TeamList) t.noofDRSLeft = 2;

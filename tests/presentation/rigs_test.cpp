@@ -109,7 +109,7 @@ TEST_F(RigsTest, ABoundaryCameraNearTheRopeStaysInFrontOfTheStands) {
 // standing still does not restart the glide.
 TEST_F(RigsTest, TheLineCamerasHoldWhileTheBallIsOnTheLine) {
   Camera& cam = *cameras().leftSideCamera;
-  auto* line = cam.gameObject().GetComponent<LineCamera>();
+  auto* line = cam.gameObject().GetComponent<CustomSmoothLookAt>();
   ASSERT_NE(line, nullptr);
   line->StartFollowTarget();
   mc().ball.transform->SetPosition({-40, 1, 20});
@@ -224,10 +224,10 @@ TEST_F(RigsTest, TheReplayCameraKeepsUnderItsLimitAndTurnsTheShortWay) {
   follow->target = &target->transform();
   follow->SetEnabled(true);
   target->transform().SetPosition({0, 3, 0});
-  follow->limitHeight = true;
+  mc().limitReplayCameraHeight = true;
   Ticks(600);
   EXPECT_NEAR(follow->transform().position().y, 6, 0.01f);
-  follow->limitHeight = false;
+  mc().limitReplayCameraHeight = false;
   Ticks(600);
   EXPECT_NEAR(follow->transform().position().y, 8, 0.01f);
   target->transform().SetEulerAngles({0, 350, 0});

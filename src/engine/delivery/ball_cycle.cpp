@@ -69,6 +69,7 @@ void MatchController::BowlNextBall(const std::string& batting, const std::string
   updateBatsmanTiming(GetBattingAbility());
   playIntro = false;
   wideBall = false;
+  limitReplayCameraHeight = false;
   Time::SetTimeScale(1);
   battingBy = batting;
   bowlingBy = bowling;

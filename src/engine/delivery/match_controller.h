@@ -107,7 +107,8 @@ class MatchController : public GenericSingleton<MatchController> {
   int randomBowler = 0;  // the chase levels' bowler type for the next over: 0 fast, 1 spin, 2 medium
   bool bowlerIsWaiting = false;
   bool replayMode = false;
-  bool ballTrackingReplay = false;  // the leg-before review's replay: the ball flies on through the pads
+  bool limitReplayCameraHeight = false;  // a catch was tried: its replay keeps the follow camera low
+  bool ballTrackingReplay = false;       // the leg-before review's replay: the ball flies on through the pads
   bool playIntro = true;
   bool warmUpOnce = false;
   bool fieldRestriction = true;

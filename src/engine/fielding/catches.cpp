@@ -97,6 +97,7 @@ void Catches::WaitToCatch(ActiveFielder& f) {
 void Catches::CatchAttempt(ActiveFielder& f) {
   const Vec3 ball = crew_.BallAt(), at = selection_.At(f);
   if (CrewState::Flat(ball, at) >= 0.5f && crew_.FromCentre(ball) <= crew_.FromCentre(at)) return;
+  if (crew_.Live()) crew_.mc.limitReplayCameraHeight = true;
   const bool inReach = ball.y < kHighest && CrewState::Flat(ball, at) < kReach;
   if (inReach && crew_.holder == BallHolder::none && !crew_.mc.pauseTheBall) return Take(f);
   if (ball.y < 4) selection_.Actor(f).Play("highCatch", 2);

@@ -7,11 +7,11 @@ namespace vc {
 namespace {
 
 constexpr std::array<std::string_view, static_cast<int>(Key::count)> kNames = {
-    "",    "A",         "B",         "C",          "D",    "E",     "F",  "G",    "H",     "I",      "J",
-    "K",   "L",         "M",         "N",          "O",    "P",     "Q",  "R",    "S",     "T",      "U",
-    "V",   "W",         "X",         "Y",          "Z",    "0",     "1",  "2",    "3",     "4",      "5",
-    "6",   "7",         "8",         "9",          "Left", "Right", "Up", "Down", "Space", "Return", "Escape",
-    "Tab", "Backspace", "LeftShift", "RightShift", "F1",   "F2",    "F3", "F4"};
+    "",    "A",         "B",         "C",          "D",    "E",     "F",  "G",    "H",      "I",       "J",
+    "K",   "L",         "M",         "N",          "O",    "P",     "Q",  "R",    "S",      "T",       "U",
+    "V",   "W",         "X",         "Y",          "Z",    "0",     "1",  "2",    "3",      "4",       "5",
+    "6",   "7",         "8",         "9",          "Left", "Right", "Up", "Down", "Space",  "Return",  "Escape",
+    "Tab", "Backspace", "LeftShift", "RightShift", "F1",   "F2",    "F3", "F4",   "PageUp", "PageDown"};
 
 InputSystem& sys() { return Engine::current().Get<InputSystem>(); }
 
@@ -41,6 +41,7 @@ Vec2 Input::mousePosition() { return sys().mouse; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && sys().buttonDown[b]; }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && sys().button[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && sys().buttonUp[b]; }
+float Input::mouseScrollDelta() { return sys().wheel; }
 bool Input::GetKeyDown(Key k) { return !sys().keysHeld && sys().keyDown[static_cast<int>(k)]; }
 bool Input::GetKey(Key k) { return !sys().keysHeld && sys().key[static_cast<int>(k)]; }
 bool Input::GetKeyUp(Key k) { return !sys().keysHeld && sys().keyUp[static_cast<int>(k)]; }
@@ -54,6 +55,10 @@ void InputSystem::PushPointerDown(Source s, int id, Vec2 p) { Push({Kind::down, 
 void InputSystem::PushPointerMove(Source s, int id, Vec2 p) { Push({Kind::move, s, id, p, Key::none}); }
 void InputSystem::PushPointerUp(Source s, int id, Vec2 p) { Push({Kind::up, s, id, p, Key::none}); }
 void InputSystem::PushMouseMove(Vec2 p) { Push({Kind::hover, Source::mouse, 0, p, Key::none}); }
+void InputSystem::PushButton(int b, bool down) {
+  if (b == 1 || b == 2) Push({down ? Kind::buttonDown : Kind::buttonUp, Source::mouse, b, {}, Key::none});
+}
+void InputSystem::PushWheel(float notches) { Push({Kind::wheel, Source::mouse, 0, {0, notches}, Key::none}); }
 void InputSystem::PushKeyDown(Key k) { Push({Kind::keyDown, Source::mouse, 0, {}, k}); }
 void InputSystem::PushKeyUp(Key k) { Push({Kind::keyUp, Source::mouse, 0, {}, k}); }
 
@@ -62,6 +67,8 @@ void InputSystem::ReleaseAll() {
   for (int k = 1; k < static_cast<int>(Key::count); ++k)
     if (key[k]) Push({Kind::keyUp, Source::mouse, 0, {}, static_cast<Key>(k)});
   for (auto& t : touches) Push({Kind::up, Source::touch, t.fingerId, t.position, Key::none});
+  for (int b : {1, 2})
+    if (button[b]) PushButton(b, false);
 }
 
 // Applies one event; false when it must wait for the next tick (its button already changed this tick).
@@ -134,6 +141,18 @@ bool InputSystem::Apply(const Event& e) {
       }
       return true;
     }
+    case Kind::buttonDown:
+      if (buttonUp[e.id]) return false;
+      if (!button[e.id]) button[e.id] = buttonDown[e.id] = true;
+      return true;
+    case Kind::buttonUp:
+      if (buttonDown[e.id]) return false;
+      if (button[e.id]) {
+        button[e.id] = false;
+        buttonUp[e.id] = true;
+      }
+      return true;
+    case Kind::wheel: wheel += e.position.y; return true;
   }
   return true;
 }
@@ -150,6 +169,7 @@ void InputSystem::EndOfTick() {
   std::fill(std::begin(buttonUp), std::end(buttonUp), false);
   std::fill(std::begin(keyDown), std::end(keyDown), false);
   std::fill(std::begin(keyUp), std::end(keyUp), false);
+  wheel = 0;
   std::erase_if(touches,
                 [](const Touch& t) { return t.phase == TouchPhase::ended || t.phase == TouchPhase::canceled; });
   for (auto& t : touches) {

@@ -71,6 +71,8 @@ enum class Key : int {
   F2,
   F3,
   F4,
+  PageUp,
+  PageDown,
   count
 };
 // "A", "Left", "Escape", "Space", "Return", "1"...; Key::none for an unknown name.
@@ -95,6 +97,8 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonUp(int button);
+  // The wheel's turn this tick, in notches; positive away from the user.
+  static float mouseScrollDelta();
   static bool GetKeyDown(Key key);
   static bool GetKey(Key key);
   static bool GetKeyUp(Key key);
@@ -112,6 +116,9 @@ class InputSystem : public EngineSystem {
   void PushPointerMove(Source source, int id, Vec2 position);
   void PushPointerUp(Source source, int id, Vec2 position);
   void PushMouseMove(Vec2 position);  // hover without a press
+  // The secondary (1) and middle (2) mouse buttons: no touch, no pointer, only the button.
+  void PushButton(int button, bool down);
+  void PushWheel(float notches);
   void PushKeyDown(Key key);
   void PushKeyUp(Key key);
   // Lets go of every key, button and touch (the window lost focus).
@@ -125,6 +132,7 @@ class InputSystem : public EngineSystem {
   std::vector<Touch> touches;
   Vec2 mouse{0, 0};
   bool button[3] = {}, buttonDown[3] = {}, buttonUp[3] = {};
+  float wheel = 0;
   bool key[static_cast<int>(Key::count)] = {};
   bool keyDown[static_cast<int>(Key::count)] = {};
   bool keyUp[static_cast<int>(Key::count)] = {};
@@ -132,7 +140,7 @@ class InputSystem : public EngineSystem {
   bool keysHeld = false;
 
  private:
-  enum class Kind { down, move, up, hover, keyDown, keyUp };
+  enum class Kind { down, move, up, hover, keyDown, keyUp, buttonDown, buttonUp, wheel };
   struct Event {
     Kind kind;
     Source source;
