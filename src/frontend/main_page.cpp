@@ -289,7 +289,11 @@ void MainPage::OpenPremierLeague() {
   MenuLinks::Call(MenuLinks::loadLeagueSeason);
   if (going) {
     Log::Info("League is going on");
-    if (GC::PremierLeagueTournamentStage > 0) return MenuLinks::Call(MenuLinks::openPlayOffPage);
+    if (GC::PremierLeagueTournamentStage > 0) {
+      Log::Info("Premier League Stage: PLAY OFF");
+      return MenuLinks::Call(MenuLinks::openPlayOffPage);
+    }
+    Log::Info("Premier League Stage: LEAGUE MATCHES");
     return MenuLinks::Call(MenuLinks::openLeaguePage);
   }
   Hideme();

@@ -194,7 +194,8 @@ void LeaguePage::PlayMatch() {
       LeaguePages::PlayMatch(!AutoSave::ReadFile().empty(), ProtectedPrefs::GetInt(GC::TicketsKey), GC::Coins);
   switch (choice) {
     case PlayChoice::resumeSaved: HideMe(); return ResumeSavedMatch();
-    case PlayChoice::insufficientTickets: return OpenInsufficientTickets();
+    case PlayChoice::insufficientTickets:
+      return OpenInsufficientTickets("INSUFFICIENT TICKETS", "You need more Tickets!");
     case PlayChoice::ticketShortfall: return OpenShortfall();
     case PlayChoice::playingEleven:
       GC::isFreeHitBall = false;
@@ -213,20 +214,21 @@ void LeaguePage::OpenShortfall() {
   shortfall->ShowMe(0);
 }
 
-void LeaguePage::OpenInsufficientTickets() {
+void LeaguePage::OpenInsufficientTickets(const char* title, const char* content) {
   GC::PopupName = "insuffPopup";
   MainPage::insuffStatus = "tickets";
   if (NavigationBack* nav = NavigationBack::instance()) nav->tempDeviceBack = [this] { ShowMe(); };
   if (Popups* popup = Popups::instance()) {
     popup->ShowMe();
-    popup->title()->text = "INSUFFICIENT TICKETS";
-    popup->content()->text = "You need more Tickets!";
+    popup->title()->text = title;
+    popup->content()->text = content;
   }
 }
 
 void LeaguePage::Continue() {
   if (GC::PremierLeagueMyCurrentMatchIndex < LeaguePages::totalLeagueMatches) {
-    if (!LeaguePages::CanPlay(ProtectedPrefs::GetInt(GC::TicketsKey))) return OpenInsufficientTickets();
+    if (!LeaguePages::CanPlay(ProtectedPrefs::GetInt(GC::TicketsKey)))
+      return OpenInsufficientTickets("You need more Tickets!", "INSUFFICIENT TICKETS!");
     HideMe();
     return PlayMatch();
   }

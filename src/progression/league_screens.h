@@ -57,7 +57,8 @@ class LeaguePage : public GenericSingleton<LeaguePage> {
   };
   void ShowButtons();
   void ShowRow(Row& row, const struct FixtureRow& fixture);
-  void OpenInsufficientTickets();
+  // The shortfall popup towards the store's tickets; the play button and Continue word it each their own way.
+  void OpenInsufficientTickets(const char* title, const char* content);
   void OpenShortfall();
 
   Ref<GameObject> holder_;

@@ -145,6 +145,12 @@ TEST_F(LeagueScreens, TooFewTicketsLeadToTheStoreOrToThePackThatCoversThem) {
   EXPECT_EQ(ProtectedPrefs::GetInt(GC::CoinsKey), 0);
   Press("Playnow");
   EXPECT_EQ(GC::pageName, "playingxi");
+  // Continue asked with matches still to play words the same popup the other way about.
+  Wallet(0, 0);
+  LeaguePage::instance()->Continue();
+  EXPECT_EQ(TextOf("title"), "You need more Tickets!");
+  EXPECT_EQ(TextOf("content"), "INSUFFICIENT TICKETS!");
+  EXPECT_EQ(GC::pageName, "popup");
 }
 
 // One fee throughout: the row's badge, the ticket check, the fee popup and the charge all follow the
