@@ -311,6 +311,39 @@ void TeamSelection::Next() {
   SetTeams();
 }
 
+void TeamSelection::PaidContinue() {
+  switch (GC::PlayModeSelected) {
+    case PlayMode::QuickPlay:
+      oversText = "QPOvers";
+      if (PlayingXI* eleven = PlayingXI::instance()) eleven->ShowMe();
+      break;
+    case PlayMode::T20Tournament:
+      oversText = "T20Overs";
+      if (ProtectedPrefs::HasKey("tour")) GC::tournamentStr = ProtectedPrefs::GetString("tour");
+      ProtectedPrefs::SetInt("T20TeamsSelected", 1);
+      break;
+    case PlayMode::PremierLeague:
+      oversText = "PremierLeagueOvers";
+      MenuLinks::Call(MenuLinks::openLeaguePage);
+      ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+      break;
+    case PlayMode::WorldCup:
+      oversText = "WCOvers";
+      ProtectedPrefs::SetInt("WCTeamsSelected", 1);
+      break;
+    case PlayMode::TestMatch: oversText = "TMOvers"; break;
+    default: break;
+  }
+  HideMe();
+  GC::oversSelectedIndex = ProtectedPrefs::GetInt(oversText, 0);
+  SetTeams();
+}
+
+void TeamSelection::Continue() {
+  if (GC::PlayModeSelected == PlayMode::SuperOver) GC::LevelId = GC::CurrentLevelCompleted;
+  PaidContinue();
+}
+
 void TeamSelection::SetTeams() {
   std::string pair = std::to_string(GC::myTeamIndex) + "|" + std::to_string(GC::opponentTeamIndex);
   switch (GC::PlayModeSelected) {

@@ -208,6 +208,23 @@ INSTANTIATE_TEST_SUITE_P(LengthsAndWallets, LeagueFees,
                            return std::string(param.param.package) + "With" + std::to_string(param.param.tickets);
                          });
 
+// Back from the playing eleven the league page comes again, with the league's length read back from the
+// store and the team choice kept.
+TEST_F(LeagueScreens, BackFromThePlayingElevenReturnsToTheLeagueWithItsLength) {
+  ToLeaguePage(0, 50, "package2");
+  int mine = GC::myTeamIndex;
+  Press("Playnow");
+  ASSERT_EQ(GC::pageName, "playingxi");
+  GC::oversSelectedIndex = 0;
+  Press("xiBack");
+  Wait(0.3f);
+  EXPECT_EQ(GC::pageName, "PremierLeague");
+  EXPECT_EQ(GC::oversSelectedIndex, 3) << "the 20-over league";
+  EXPECT_EQ(ProtectedPrefs::GetInt("premierleaguemti", -1), mine);
+  EXPECT_EQ(ProtectedPrefs::GetInt("PremierLeagueTeamsSelected"), 1);
+  EXPECT_FALSE(Shown("xiBack"));
+}
+
 TEST_F(LeagueScreens, TheShortfallVideoPaysTwoTicketsAndTheBackKeyCancels) {
   ToLeaguePage(300, 0);
   Press("Playnow");
