@@ -32,7 +32,8 @@ constexpr int kMultiplayerCoins = 500;
 constexpr const char* kShortOfCoins = "You Dont have sufficient coins Right now.";
 
 // The lock glides onto its target over 0.4 s; then the mode is unlocked for good.
-Routine GlideLock(MainPage* page, ui::RectTransform* lock, ui::RectTransform* target, std::function<void()> done) {
+Routine UnlockWithAnimation(MainPage* page, ui::RectTransform* lock, ui::RectTransform* target,
+                            std::function<void()> done) {
   page->isAnimating = true;
   Vec2 from = lock->anchoredPosition();
   float elapsed = 0;
@@ -47,7 +48,7 @@ Routine GlideLock(MainPage* page, ui::RectTransform* lock, ui::RectTransform* ta
   page->isAnimating = false;
 }
 
-Routine ShakeLock(MainPage* page, ui::RectTransform* lock) {
+Routine LockRotatePingPong(MainPage* page, ui::RectTransform* lock) {
   page->isAnimating = true;
   Quat rest = lock->transform().localRotation();
   float t = 0;
@@ -196,11 +197,11 @@ void MainPage::StartUnlock(const Unlockable& u, int price) {
     u.lock->gameObject().SetActive(false);
     u.lockImage->gameObject().SetActive(false);
   };
-  StartRoutine(GlideLock(this, u.lockImage, u.target, done));
+  StartRoutine(UnlockWithAnimation(this, u.lockImage, u.target, done));
 }
 
 void MainPage::Shake(ui::RectTransform* lock) {
-  if (!isAnimating) StartRoutine(ShakeLock(this, lock));
+  if (!isAnimating) StartRoutine(LockRotatePingPong(this, lock));
 }
 
 void MainPage::ShowMessage(const std::string& text) {

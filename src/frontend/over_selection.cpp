@@ -43,7 +43,7 @@ const ModePackages* PackagesOf(PlayMode mode) {
   return nullptr;
 }
 
-Routine ShakeRoutine(OverSelection* screen, Transform* lock) {
+Routine LockRotatePingPong(OverSelection* screen, Transform* lock) {
   screen->isAnimating = true;
   Quat rest = lock->localRotation();
   for (float timer = 0; timer < screen->shakeDuration;) {
@@ -55,7 +55,7 @@ Routine ShakeRoutine(OverSelection* screen, Transform* lock) {
   screen->isAnimating = false;
 }
 
-Routine ShrinkRoutine(OverSelection* screen, Transform* lock, std::function<void()> done) {
+Routine UnlockWithAnimation(OverSelection* screen, Transform* lock, std::function<void()> done) {
   screen->isAnimating = true;
   Vec3 start = lock->localScale();
   for (float time = 0; time < 0.25f;) {
@@ -175,7 +175,7 @@ void OverSelection::UnlockOver(int index) {
   if (index < 0 || index >= static_cast<int>(overs_.size()) || isAnimating) return;
   OverLockItem& item = overs_[index];
   if (ProtectedPrefs::GetInt(GC::TicketsKey) < item.unlockPrice) {
-    StartRoutine(ShakeRoutine(this, &item.lockObj->transform()));
+    StartRoutine(LockRotatePingPong(this, &item.lockObj->transform()));
   } else {
     auto done = [this, &item] {
       PlainPrefs::SetInt(item.playerPrefsKey, 1);
@@ -184,7 +184,7 @@ void OverSelection::UnlockOver(int index) {
       item.unlockBtn->gameObject().SetActive(false);
       ResetDetails();  // the wallet shows the tickets spent as the lock goes
     };
-    StartRoutine(ShrinkRoutine(this, &item.lockObj->transform(), done));
+    StartRoutine(UnlockWithAnimation(this, &item.lockObj->transform(), done));
   }
   ResetDetails();
 }

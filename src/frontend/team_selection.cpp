@@ -260,10 +260,10 @@ void TeamSelection::Start_Find_Match() {
   next_->gameObject().SetActive(false);
   back_->gameObject().SetActive(false);
   Invoke("MatchFound", searchSeconds);
-  StartRoutine("Multi_MatchMaking", Search());
+  StartRoutine("Multi_MatchMaking", Multi_MatchMaking());
 }
 
-Routine TeamSelection::Search() {
+Routine TeamSelection::Multi_MatchMaking() {
   searching_ = true;
   totalFeeText_->text = "SEARCHING";
   while (!match_found) {
@@ -271,13 +271,13 @@ Routine TeamSelection::Search() {
     co_await WaitForSeconds(0.1f);
   }
   SavePlayerPrefs::SaveUserCoins(-kMultiplayerFee, kMultiplayerFee, 0);
-  Routine count = CountFees(1);
+  Routine count = AnimateFeesToTotal(1);
   co_await count;
   searching_ = false;
   Next();
 }
 
-Routine TeamSelection::CountFees(float duration) {
+Routine TeamSelection::AnimateFeesToTotal(float duration) {
   std::vector<int> left = fees;
   int sum = 0;
   for (int f : left) sum += f;

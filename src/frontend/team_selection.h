@@ -94,8 +94,8 @@ class TeamSelection : public GenericSingleton<TeamSelection> {
   void SwapSpecialPair();
   void Refresh();
   void DressBackdrop();
-  Routine Search();
-  Routine CountFees(float duration);
+  Routine Multi_MatchMaking();
+  Routine AnimateFeesToTotal(float duration);
 
   Ref<GameObject> holder_;
   ui::Label* myName_;

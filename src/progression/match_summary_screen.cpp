@@ -80,8 +80,11 @@ void MatchSummary::DisPlayResult() {
   swapped_ = !GC::meFirstBatting;
   ScreenFourDetails(swapped_ ? 1 : 0);
   // Each innings: the best batsman of the side that batted, the best bowler of the side that bowled.
+  SortPlayerForSummary(0);
   auto best = [&](const char* name, const char* score, const TeamInfo& team, bool batsman) {
-    TopThree top = batsman ? TopBatsmen(team) : TopBowlers(team);
+    bool isMine = &team == &mine;
+    const TopThree& top =
+        batsman ? (isMine ? MyTopThreeBatsman : OppTopThreeBatsman) : (isMine ? MyTopThreeBowler : OppTopThreeBowler);
     label(name)->text = top[0] >= 0 ? team.PlayerList[top[0]].ScoreboardName : "";
     label(score)->text = top[0] < 0 ? "" : batsman ? BatsmanLine(team, top[0]) : BowlerLine(team, top[0]);
   };
@@ -90,6 +93,15 @@ void MatchSummary::DisPlayResult() {
   best("OppTeamBatsmanName", "OppTeamBatsmanScore", second, true);
   best("OppTeamBowlerName", "OppTeamBowlerScore", first, false);
   label("manOfTheMatch")->text = DecideManOfTheMatch(result, mine, theirs);
+}
+
+void MatchSummary::SortPlayerForSummary(int index) {
+  const TeamInfo& mine = GC::TeamList.at(GC::myTeamIndex);
+  const TeamInfo& theirs = GC::TeamList.at(GC::opponentTeamIndex);
+  const TeamInfo& my = index == 0 ? mine : theirs;
+  const TeamInfo& opp = index == 0 ? theirs : mine;
+  MyTopThreeBatsman = TopBatsmen(my), MyTopThreeBowler = TopBowlers(my);
+  OppTopThreeBatsman = TopBatsmen(opp), OppTopThreeBowler = TopBowlers(opp);
 }
 
 void MatchSummary::SwapScorecard() {
