@@ -154,7 +154,7 @@ void MainPage::ShowMe() {
   HandleUnlockPrefs(special_);
   HandleUnlockPrefs(multiplayer_);
   if (LiveEnvHandler::Instance) LiveEnvHandler::Instance->HandleLiveMenu();
-  if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = [] {};  // the back key stays here
+  if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = [this] { OpenQuitGamePopup(); };
   if (OverSelection* overs = OverSelection::instance()) overs->HideMe();
   if (TeamSelection* teams = TeamSelection::instance()) teams->HideMe();
   messagePanel_->SetActive(false);

@@ -113,7 +113,7 @@ void OverSelection::ShowLock(const OverLockItem& item) {
 void OverSelection::ShowMe() {
   if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = [this] { Back(); };
   next_->gameObject().SetActive(false);
-  for (GameObject* mark : marks_) mark->SetActive(false);
+  UnselectAllOvers();
   CheckForMode();
   GC::pageName = "entryFees";
   holder_->SetActive(GC::PlayModeSelected != PlayMode::TestMatch);
@@ -128,9 +128,15 @@ void OverSelection::CheckForMode() {
   for (size_t i = 0; i < m->overs.size(); ++i) {
     packages_[i]->SetActive(true);
     oversText_[i]->text = std::to_string(m->overs[i]);
-    SetOverKeys(m->key, m->firstIndex + static_cast<int>(i));
+    noOfPackage = static_cast<int>(i);
+    FindMatchEntryFee();
   }
   CentrePackages(static_cast<int>(m->overs.size()));
+}
+
+// The package being built stores its index under the mode's key.
+void OverSelection::FindMatchEntryFee() {
+  if (const ModePackages* m = PackagesOf(GC::PlayModeSelected)) SetOverKeys(m->key, m->firstIndex + noOfPackage);
 }
 
 void OverSelection::CentrePackages(int shown) {
@@ -147,8 +153,12 @@ void OverSelection::HideMe() { holder_->SetActive(false); }
 
 bool OverSelection::nextShown() const { return next_->gameObject().activeSelf(); }
 
-void OverSelection::SelectOver(int oversIndex) {
+void OverSelection::UnselectAllOvers() {
   for (GameObject* mark : marks_) mark->SetActive(false);
+}
+
+void OverSelection::SelectOver(int oversIndex) {
+  UnselectAllOvers();
   if (oversIndex >= 0 && oversIndex < static_cast<int>(marks_.size())) marks_[oversIndex]->SetActive(true);
   if (oversIndex >= 1) MenuLinks::Call(MenuLinks::showRewarded);
   OversKey k = OversKeyFor(GC::PlayModeSelected, oversIndex);

@@ -159,7 +159,7 @@ void TeamSelection::Refresh() {
   DressBackdrop();
 }
 
-void TeamSelection::ShowSide(ui::Label* name, ui::Image* flag, int team) {
+void TeamSelection::Handle_Name_Flag(ui::Label* name, ui::Image* flag, int team) {
   const TeamInfo& t = GC::TeamList[team];
   name->text = Upper(t.teamName);
   FlagHolder* flags = FlagHolder::instance();
@@ -170,15 +170,15 @@ void TeamSelection::ShowSide(ui::Label* name, ui::Image* flag, int team) {
 
 void TeamSelection::SetQuickPlay() {
   if (ValidTeam(GC::myTeamIndex)) {
-    ShowSide(myName_, myFlag_, GC::myTeamIndex);
+    Handle_Name_Flag(myName_, myFlag_, GC::myTeamIndex);
     GC::isSelectedMatch = Req::isSpecialEvent && !Req::isMultiplayer;
     GC::isMultiplayerMatch = Req::isMultiplayer;
   }
-  if (ValidTeam(GC::opponentTeamIndex)) ShowSide(oppName_, oppFlag_, GC::opponentTeamIndex);
+  if (ValidTeam(GC::opponentTeamIndex)) Handle_Name_Flag(oppName_, oppFlag_, GC::opponentTeamIndex);
 }
 
 void TeamSelection::SetTournamentPlay() {
-  if (ValidTeam(GC::myTeamIndex)) ShowSide(myName_, myFlag_, GC::myTeamIndex);
+  if (ValidTeam(GC::myTeamIndex)) Handle_Name_Flag(myName_, myFlag_, GC::myTeamIndex);
 }
 
 // The players in front of the backdrop wear the two sides' kits.
@@ -197,16 +197,22 @@ void TeamSelection::DressBackdrop() {
 
 // The match scene reads the league's difficulty from "premierleaguediff", which must therefore be written.
 void TeamSelection::SetDifficulty() {
+  if (GC::PlayModeSelected == PlayMode::QuickPlay) {
+    if (GC::difficultyMode == DifficultyMode::easy)
+      difficulty_.SetEasyMode();
+    else if (GC::difficultyMode == DifficultyMode::medium)
+      difficulty_.SetMediumMode();
+    else
+      difficulty_.SetHardMode();
+  }
+  SaveDifficulty();
+}
+
+void TeamSelection::SaveDifficulty() {
   if (GC::PlayModeSelected == PlayMode::PremierLeague)
     ProtectedPrefs::SetString("premierleaguediff", DifficultyName(GC::difficultyMode));
-  if (GC::PlayModeSelected != PlayMode::QuickPlay) return;
-  if (GC::difficultyMode == DifficultyMode::easy)
-    difficulty_.SetEasyMode();
-  else if (GC::difficultyMode == DifficultyMode::medium)
-    difficulty_.SetMediumMode();
-  else
-    difficulty_.SetHardMode();
-  ProtectedPrefs::SetString("exdiff", DifficultyName(GC::difficultyMode));
+  if (GC::PlayModeSelected == PlayMode::QuickPlay)
+    ProtectedPrefs::SetString("exdiff", DifficultyName(GC::difficultyMode));
 }
 
 void TeamSelection::SwapSpecialPair() {

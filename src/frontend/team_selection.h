@@ -86,8 +86,9 @@ class TeamSelection : public GenericSingleton<TeamSelection> {
   void CheckGameMode();
   void SetQuickPlay();
   void SetTournamentPlay();
-  void ShowSide(ui::Label* name, ui::Image* flag, int team);
+  void Handle_Name_Flag(ui::Label* name, ui::Image* flag, int team);
   void SetDifficulty();
+  void SaveDifficulty();
   void SetTeams();
   void StepMine(int step);
   void StepOpponent(int step);

@@ -11,6 +11,9 @@
 namespace vc {
 
 struct TeamInfo;
+namespace ui {
+class Label;
+}  // namespace ui
 
 using TopThree = std::array<int, 3>;
 
@@ -61,6 +64,9 @@ class MatchSummary : public GenericSingleton<MatchSummary> {
 
  private:
   void DisPlayResult();
+  void SetTeamInfo();
+  void SetPlayerDetails();
+  ui::Label* Label(const char* name) const;
   void ScreenFourDetails(int index);
   static bool CompareBestPlayer(const TeamInfo& team, int candidate, int best);
 
