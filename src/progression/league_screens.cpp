@@ -367,20 +367,20 @@ void PlayOffPage::BackSelected() {
 
 // ---------------------------------------------------------------------------------------------- failed popup
 
-TournamentFailedPopup::TournamentFailedPopup(GameObject* holder) : holder_(holder) {}
+TournamentFailedPopUp::TournamentFailedPopUp(GameObject* holder) : holder_(holder) {}
 
-void TournamentFailedPopup::Start() {
+void TournamentFailedPopUp::Start() {
   HideMe();
-  if (TournamentFailedPopUp::showMe) ShowMe();
+  if (showMe) ShowMe();
 }
 
-void TournamentFailedPopup::ShowMe() {
+void TournamentFailedPopUp::ShowMe() {
   holder_->SetActive(true);
-  TournamentFailedPopUp::showMe = false;
+  showMe = false;
   MenuLinks::Call(MenuLinks::showInterstitial);
 }
 
-void TournamentFailedPopup::HideMe() { holder_->SetActive(false); }
+void TournamentFailedPopUp::HideMe() { holder_->SetActive(false); }
 
 // ---------------------------------------------------------------------------------------------- building
 
@@ -431,7 +431,7 @@ void BuildLeagueScreens(Scene& scene) {
   root->AddComponent<PlayOffPage>(root);
   root->AddComponent<InCompleteMatchTwo>();
   GameObject* failed = ui::UiLayout::Load("ui/tournament_failed", scene);
-  auto* popup = failed->AddComponent<TournamentFailedPopup>(WidgetObject(failed, "failedHolder"));
+  auto* popup = failed->AddComponent<TournamentFailedPopUp>(WidgetObject(failed, "failedHolder"));
   Widget<ui::Button>(failed, "failedClose")->onClick.AddListener([popup] {
     popup->HideMe();
     if (MainPage* landing = MainPage::instance()) landing->ShowMe();

@@ -119,21 +119,6 @@ class PlayOffPage : public GenericSingleton<PlayOffPage> {
   ui::Button* continue_;
 };
 
-// The menu's tournament-over popup: it shows when the menu opens after the match that put the player's
-// team out, and its button goes back to the landing page.
-class TournamentFailedPopup : public GenericSingleton<TournamentFailedPopup> {
- public:
-  explicit TournamentFailedPopup(GameObject* holder);
-  void ShowMe();
-  void HideMe();
-
- protected:
-  void Start() override;
-
- private:
-  Ref<GameObject> holder_;
-};
-
 void BuildLeagueScreens(Scene& scene);
 
 }  // namespace vc

@@ -8,13 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/singleton.h"
+
 namespace vc {
 
 struct TeamInfo;
 
-// The tournament-failed popup's flag: the landing page shows it once.
-struct TournamentFailedPopUp {
+// The menu's tournament-over popup. Where the player's team goes out its flag is raised; the popup shows
+// once, when the menu next opens, and its button goes back to the landing page.
+class TournamentFailedPopUp : public GenericSingleton<TournamentFailedPopUp> {
+ public:
   static inline bool showMe = false;
+
+  explicit TournamentFailedPopUp(GameObject* holder);
+  void ShowMe();
+  void HideMe();
+
+ protected:
+  void Start() override;
+
+ private:
+  Ref<GameObject> holder_;
 };
 
 class PremierLeague {
