@@ -32,7 +32,8 @@ constexpr int kMultiplayerCoins = 500;
 constexpr const char* kShortOfCoins = "You Dont have sufficient coins Right now.";
 
 // The lock glides onto its target over 0.4 s; then the mode is unlocked for good.
-Routine GlideLock(MainPage* page, ui::RectTransform* lock, ui::RectTransform* target, std::function<void()> done) {
+Routine UnlockWithAnimation(MainPage* page, ui::RectTransform* lock, ui::RectTransform* target,
+                            std::function<void()> done) {
   page->isAnimating = true;
   Vec2 from = lock->anchoredPosition();
   float elapsed = 0;
@@ -47,7 +48,7 @@ Routine GlideLock(MainPage* page, ui::RectTransform* lock, ui::RectTransform* ta
   page->isAnimating = false;
 }
 
-Routine ShakeLock(MainPage* page, ui::RectTransform* lock) {
+Routine LockRotatePingPong(MainPage* page, ui::RectTransform* lock) {
   page->isAnimating = true;
   Quat rest = lock->transform().localRotation();
   float t = 0;
@@ -153,7 +154,7 @@ void MainPage::ShowMe() {
   HandleUnlockPrefs(special_);
   HandleUnlockPrefs(multiplayer_);
   if (LiveEnvHandler::Instance) LiveEnvHandler::Instance->HandleLiveMenu();
-  if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = [] {};  // the back key stays here
+  if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = [this] { OpenQuitGamePopup(); };
   if (OverSelection* overs = OverSelection::instance()) overs->HideMe();
   if (TeamSelection* teams = TeamSelection::instance()) teams->HideMe();
   messagePanel_->SetActive(false);
@@ -196,11 +197,11 @@ void MainPage::StartUnlock(const Unlockable& u, int price) {
     u.lock->gameObject().SetActive(false);
     u.lockImage->gameObject().SetActive(false);
   };
-  StartRoutine(GlideLock(this, u.lockImage, u.target, done));
+  StartRoutine(UnlockWithAnimation(this, u.lockImage, u.target, done));
 }
 
 void MainPage::Shake(ui::RectTransform* lock) {
-  if (!isAnimating) StartRoutine(ShakeLock(this, lock));
+  if (!isAnimating) StartRoutine(LockRotatePingPong(this, lock));
 }
 
 void MainPage::ShowMessage(const std::string& text) {
@@ -289,7 +290,11 @@ void MainPage::OpenPremierLeague() {
   MenuLinks::Call(MenuLinks::loadLeagueSeason);
   if (going) {
     Log::Info("League is going on");
-    if (GC::PremierLeagueTournamentStage > 0) return MenuLinks::Call(MenuLinks::openPlayOffPage);
+    if (GC::PremierLeagueTournamentStage > 0) {
+      Log::Info("Premier League Stage: PLAY OFF");
+      return MenuLinks::Call(MenuLinks::openPlayOffPage);
+    }
+    Log::Info("Premier League Stage: LEAGUE MATCHES");
     return MenuLinks::Call(MenuLinks::openLeaguePage);
   }
   Hideme();

@@ -94,6 +94,8 @@ class MainPage : public GenericSingleton<MainPage> {
   void CloseExitPopup();
   void CloseInsufficientPopup();
   void GoToStorePage();
+  // The landing page's back handler: the back key does nothing here.
+  void OpenQuitGamePopup() {}
   void DirectLink();
   void AsignSpecialMatch();
   // Shows the message panel with `text`.

@@ -43,7 +43,7 @@ const ModePackages* PackagesOf(PlayMode mode) {
   return nullptr;
 }
 
-Routine ShakeRoutine(OverSelection* screen, Transform* lock) {
+Routine LockRotatePingPong(OverSelection* screen, Transform* lock) {
   screen->isAnimating = true;
   Quat rest = lock->localRotation();
   for (float timer = 0; timer < screen->shakeDuration;) {
@@ -55,7 +55,7 @@ Routine ShakeRoutine(OverSelection* screen, Transform* lock) {
   screen->isAnimating = false;
 }
 
-Routine ShrinkRoutine(OverSelection* screen, Transform* lock, std::function<void()> done) {
+Routine UnlockWithAnimation(OverSelection* screen, Transform* lock, std::function<void()> done) {
   screen->isAnimating = true;
   Vec3 start = lock->localScale();
   for (float time = 0; time < 0.25f;) {
@@ -113,7 +113,7 @@ void OverSelection::ShowLock(const OverLockItem& item) {
 void OverSelection::ShowMe() {
   if (NavigationBack* back = NavigationBack::instance()) back->deviceBack = [this] { Back(); };
   next_->gameObject().SetActive(false);
-  for (GameObject* mark : marks_) mark->SetActive(false);
+  UnselectAllOvers();
   CheckForMode();
   GC::pageName = "entryFees";
   holder_->SetActive(GC::PlayModeSelected != PlayMode::TestMatch);
@@ -128,9 +128,15 @@ void OverSelection::CheckForMode() {
   for (size_t i = 0; i < m->overs.size(); ++i) {
     packages_[i]->SetActive(true);
     oversText_[i]->text = std::to_string(m->overs[i]);
-    SetOverKeys(m->key, m->firstIndex + static_cast<int>(i));
+    noOfPackage = static_cast<int>(i);
+    FindMatchEntryFee();
   }
   CentrePackages(static_cast<int>(m->overs.size()));
+}
+
+// The package being built stores its index under the mode's key.
+void OverSelection::FindMatchEntryFee() {
+  if (const ModePackages* m = PackagesOf(GC::PlayModeSelected)) SetOverKeys(m->key, m->firstIndex + noOfPackage);
 }
 
 void OverSelection::CentrePackages(int shown) {
@@ -147,8 +153,12 @@ void OverSelection::HideMe() { holder_->SetActive(false); }
 
 bool OverSelection::nextShown() const { return next_->gameObject().activeSelf(); }
 
-void OverSelection::SelectOver(int oversIndex) {
+void OverSelection::UnselectAllOvers() {
   for (GameObject* mark : marks_) mark->SetActive(false);
+}
+
+void OverSelection::SelectOver(int oversIndex) {
+  UnselectAllOvers();
   if (oversIndex >= 0 && oversIndex < static_cast<int>(marks_.size())) marks_[oversIndex]->SetActive(true);
   if (oversIndex >= 1) MenuLinks::Call(MenuLinks::showRewarded);
   OversKey k = OversKeyFor(GC::PlayModeSelected, oversIndex);
@@ -175,7 +185,7 @@ void OverSelection::UnlockOver(int index) {
   if (index < 0 || index >= static_cast<int>(overs_.size()) || isAnimating) return;
   OverLockItem& item = overs_[index];
   if (ProtectedPrefs::GetInt(GC::TicketsKey) < item.unlockPrice) {
-    StartRoutine(ShakeRoutine(this, &item.lockObj->transform()));
+    StartRoutine(LockRotatePingPong(this, &item.lockObj->transform()));
   } else {
     auto done = [this, &item] {
       PlainPrefs::SetInt(item.playerPrefsKey, 1);
@@ -184,7 +194,7 @@ void OverSelection::UnlockOver(int index) {
       item.unlockBtn->gameObject().SetActive(false);
       ResetDetails();  // the wallet shows the tickets spent as the lock goes
     };
-    StartRoutine(ShrinkRoutine(this, &item.lockObj->transform(), done));
+    StartRoutine(UnlockWithAnimation(this, &item.lockObj->transform(), done));
   }
   ResetDetails();
 }

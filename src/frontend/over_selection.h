@@ -35,6 +35,7 @@ class OverSelection : public GenericSingleton<OverSelection> {
   float shakeDuration = 0.3f;
   float shakeAngle = 15;
   bool isAnimating = false;
+  int noOfPackage = 0;  // the package being built
 
   // `holder` is the screen's root built from ui/overs; `locks` come from the scene.
   OverSelection(GameObject* holder, std::vector<OverLockItem> locks);
@@ -55,6 +56,9 @@ class OverSelection : public GenericSingleton<OverSelection> {
  private:
   void CheckForMode();
   void CentrePackages(int shown);
+  // Stores the index of package `noOfPackage` under the mode's overs key.
+  void FindMatchEntryFee();
+  void UnselectAllOvers();
   void ShowLock(const OverLockItem& item);
 
   Ref<GameObject> holder_;

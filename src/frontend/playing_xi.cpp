@@ -254,8 +254,11 @@ void PlayingXI::Back() {
   StopRoutine("HandleMultiplayerPIX");
   if (GC::PlayModeSelected == PlayMode::QuickPlay || GC::PlayModeSelected == PlayMode::TestMatch) {
     if (TeamSelection* teams = TeamSelection::instance()) teams->ShowMe();
-  } else if (GC::PlayModeSelected == PlayMode::PremierLeague) {
-    MenuLinks::Call(GC::PremierLeagueTournamentStage > 0 ? MenuLinks::openPlayOffPage : MenuLinks::openLeaguePage);
+  } else if (GC::PlayModeSelected == PlayMode::PremierLeague && GC::PremierLeagueTournamentStage > 0) {
+    MenuLinks::Call(MenuLinks::openPlayOffPage);
+  } else if (GC::PlayModeSelected == PlayMode::PremierLeague ||
+             (GC::PlayModeSelected == PlayMode::T20Tournament && GC::TournamentStage == 0)) {
+    if (TeamSelection* teams = TeamSelection::instance()) teams->Continue();
   }
   Invoke("HideMe", 0.2f);
 }

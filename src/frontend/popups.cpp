@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/rect_transform.h"
+#include "progression/store_screens.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -111,6 +112,25 @@ void Popups::HideMe() {
 }
 
 void Popups::Setholderactive() { holder_->SetActive(true); }
+
+void Popups::ShowCoinRewardPopup(int) {
+  GameController::tempPageName = GameController::pageName;
+  GameController::pageName.clear();
+  if (FreeRewards::count != 0) return;
+  if (NavigationBack* back = NavigationBack::instance()) back->CoverBack([this] { HideCoinRewardPopup(); });
+}
+
+void Popups::HideCoinRewardPopup() {
+  FreeRewards::count = 0;
+  GameController::pageName = GameController::tempPageName;
+  if (NavigationBack* back = NavigationBack::instance()) back->RestoreBack();
+}
+
+void Popups::HideCoinRewardPopupDeviceback() {
+  GameController::pageName = GameController::tempPageName;
+  if (NavigationBack* back = NavigationBack::instance()) back->RestoreBack();
+  GameController::pageName = "store";
+}
 
 void Popups::Run(PopupAction action) {
   MainPage* page = InMenu() ? MainPage::instance() : nullptr;

@@ -53,6 +53,13 @@ class Popups : public GenericSingleton<Popups> {
   // Shows the root and changes nothing else.
   void Setholderactive();
   void Run(PopupAction action);
+  // A coin-reward notice over the page (its argument is not read): the page id goes aside and, unless a free
+  // reward is being counted, the notice takes the back key.
+  void ShowCoinRewardPopup(int);
+  // The notice closes: the count starts again, and the page id and the back key come back.
+  void HideCoinRewardPopup();
+  // As the back key closes the notice: the page id and the back key come back, and the page is the store.
+  void HideCoinRewardPopupDeviceback();
 
   GameObject* holder() const { return holder_.get(); }
   ui::Label* content() const { return content_; }

@@ -110,15 +110,23 @@ void SettingsPanel::soundClicked(int index) {
 }
 
 void SettingsPanel::setBGMSound(float value) {
-  GC::menuBgVolume = value;
-  if (GC::sndController) GC::sndController->updateBGMVolume();
+  setBGMVolume(value);
   PlainPrefs::SetFloat("BGMVolume", value);
 }
 
 void SettingsPanel::setSFXSound(float value) {
+  setSFXVolume(value);
+  PlainPrefs::SetFloat("SFXVolume", value);
+}
+
+void SettingsPanel::setBGMVolume(float value) {
+  GC::menuBgVolume = value;
+  if (GC::sndController) GC::sndController->updateBGMVolume();
+}
+
+void SettingsPanel::setSFXVolume(float value) {
   GC::sfxVolume = value;
   if (GC::sndController) GC::sndController->updateSFXVolume();
-  PlainPrefs::SetFloat("SFXVolume", value);
 }
 
 void SettingsPanel::ChangeQualitySettings(int level) {
@@ -144,11 +152,15 @@ void SettingsPanel::setSettingsPage() {
   soundBtns_[3]->color.w = crowd ? 0 : 1;
   bgmSlider_->gameObject().SetActive(true);
   sfxSlider_->gameObject().SetActive(true);
-  bgmSlider_->SetValueWithoutNotify(GC::menuBgVolume);
-  sfxSlider_->SetValueWithoutNotify(GC::sfxVolume);
+  setSliderPos();
   // The level in use wears the accent.
   for (int i = 0; i < 3; ++i)
     quality_[i]->gameObject().GetComponent<ui::Image>()->color = i == Quality::level() ? kAccent : kIdle;
+}
+
+void SettingsPanel::setSliderPos() {
+  bgmSlider_->SetValueWithoutNotify(GC::menuBgVolume);
+  sfxSlider_->SetValueWithoutNotify(GC::sfxVolume);
 }
 
 }  // namespace vc

@@ -28,12 +28,18 @@ class SettingsPanel : public GenericSingleton<SettingsPanel> {
   void backSelected();
   // 0 the music switch, 1 the crowd switch; others change nothing.
   void soundClicked(int index);
+  // The sliders: the volume applies at once and is stored.
   void setBGMSound(float value);
   void setSFXSound(float value);
+  // A volume applied to the sound manager without storing it.
+  void setBGMVolume(float value);
+  void setSFXVolume(float value);
   void ChangeQualitySettings(int level);
   void HandleRateUs();
   void HandlePrivacyPolicy();
   void setSettingsPage();
+  // The sliders show the volumes in GameController.
+  void setSliderPos();
 
  protected:
   void Start() override;

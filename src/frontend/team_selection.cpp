@@ -159,7 +159,7 @@ void TeamSelection::Refresh() {
   DressBackdrop();
 }
 
-void TeamSelection::ShowSide(ui::Label* name, ui::Image* flag, int team) {
+void TeamSelection::Handle_Name_Flag(ui::Label* name, ui::Image* flag, int team) {
   const TeamInfo& t = GC::TeamList[team];
   name->text = Upper(t.teamName);
   FlagHolder* flags = FlagHolder::instance();
@@ -170,15 +170,15 @@ void TeamSelection::ShowSide(ui::Label* name, ui::Image* flag, int team) {
 
 void TeamSelection::SetQuickPlay() {
   if (ValidTeam(GC::myTeamIndex)) {
-    ShowSide(myName_, myFlag_, GC::myTeamIndex);
+    Handle_Name_Flag(myName_, myFlag_, GC::myTeamIndex);
     GC::isSelectedMatch = Req::isSpecialEvent && !Req::isMultiplayer;
     GC::isMultiplayerMatch = Req::isMultiplayer;
   }
-  if (ValidTeam(GC::opponentTeamIndex)) ShowSide(oppName_, oppFlag_, GC::opponentTeamIndex);
+  if (ValidTeam(GC::opponentTeamIndex)) Handle_Name_Flag(oppName_, oppFlag_, GC::opponentTeamIndex);
 }
 
 void TeamSelection::SetTournamentPlay() {
-  if (ValidTeam(GC::myTeamIndex)) ShowSide(myName_, myFlag_, GC::myTeamIndex);
+  if (ValidTeam(GC::myTeamIndex)) Handle_Name_Flag(myName_, myFlag_, GC::myTeamIndex);
 }
 
 // The players in front of the backdrop wear the two sides' kits.
@@ -197,16 +197,22 @@ void TeamSelection::DressBackdrop() {
 
 // The match scene reads the league's difficulty from "premierleaguediff", which must therefore be written.
 void TeamSelection::SetDifficulty() {
+  if (GC::PlayModeSelected == PlayMode::QuickPlay) {
+    if (GC::difficultyMode == DifficultyMode::easy)
+      difficulty_.SetEasyMode();
+    else if (GC::difficultyMode == DifficultyMode::medium)
+      difficulty_.SetMediumMode();
+    else
+      difficulty_.SetHardMode();
+  }
+  SaveDifficulty();
+}
+
+void TeamSelection::SaveDifficulty() {
   if (GC::PlayModeSelected == PlayMode::PremierLeague)
     ProtectedPrefs::SetString("premierleaguediff", DifficultyName(GC::difficultyMode));
-  if (GC::PlayModeSelected != PlayMode::QuickPlay) return;
-  if (GC::difficultyMode == DifficultyMode::easy)
-    difficulty_.SetEasyMode();
-  else if (GC::difficultyMode == DifficultyMode::medium)
-    difficulty_.SetMediumMode();
-  else
-    difficulty_.SetHardMode();
-  ProtectedPrefs::SetString("exdiff", DifficultyName(GC::difficultyMode));
+  if (GC::PlayModeSelected == PlayMode::QuickPlay)
+    ProtectedPrefs::SetString("exdiff", DifficultyName(GC::difficultyMode));
 }
 
 void TeamSelection::SwapSpecialPair() {
@@ -260,10 +266,10 @@ void TeamSelection::Start_Find_Match() {
   next_->gameObject().SetActive(false);
   back_->gameObject().SetActive(false);
   Invoke("MatchFound", searchSeconds);
-  StartRoutine("Multi_MatchMaking", Search());
+  StartRoutine("Multi_MatchMaking", Multi_MatchMaking());
 }
 
-Routine TeamSelection::Search() {
+Routine TeamSelection::Multi_MatchMaking() {
   searching_ = true;
   totalFeeText_->text = "SEARCHING";
   while (!match_found) {
@@ -271,13 +277,13 @@ Routine TeamSelection::Search() {
     co_await WaitForSeconds(0.1f);
   }
   SavePlayerPrefs::SaveUserCoins(-kMultiplayerFee, kMultiplayerFee, 0);
-  Routine count = CountFees(1);
+  Routine count = AnimateFeesToTotal(1);
   co_await count;
   searching_ = false;
   Next();
 }
 
-Routine TeamSelection::CountFees(float duration) {
+Routine TeamSelection::AnimateFeesToTotal(float duration) {
   std::vector<int> left = fees;
   int sum = 0;
   for (int f : left) sum += f;
@@ -309,6 +315,39 @@ void TeamSelection::Next() {
   GC::GameStartsFromSave = false;
   HideMe();
   SetTeams();
+}
+
+void TeamSelection::PaidContinue() {
+  switch (GC::PlayModeSelected) {
+    case PlayMode::QuickPlay:
+      oversText = "QPOvers";
+      if (PlayingXI* eleven = PlayingXI::instance()) eleven->ShowMe();
+      break;
+    case PlayMode::T20Tournament:
+      oversText = "T20Overs";
+      if (ProtectedPrefs::HasKey("tour")) GC::tournamentStr = ProtectedPrefs::GetString("tour");
+      ProtectedPrefs::SetInt("T20TeamsSelected", 1);
+      break;
+    case PlayMode::PremierLeague:
+      oversText = "PremierLeagueOvers";
+      MenuLinks::Call(MenuLinks::openLeaguePage);
+      ProtectedPrefs::SetInt("PremierLeagueTeamsSelected", 1);
+      break;
+    case PlayMode::WorldCup:
+      oversText = "WCOvers";
+      ProtectedPrefs::SetInt("WCTeamsSelected", 1);
+      break;
+    case PlayMode::TestMatch: oversText = "TMOvers"; break;
+    default: break;
+  }
+  HideMe();
+  GC::oversSelectedIndex = ProtectedPrefs::GetInt(oversText, 0);
+  SetTeams();
+}
+
+void TeamSelection::Continue() {
+  if (GC::PlayModeSelected == PlayMode::SuperOver) GC::LevelId = GC::CurrentLevelCompleted;
+  PaidContinue();
 }
 
 void TeamSelection::SetTeams() {

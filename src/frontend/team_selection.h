@@ -52,6 +52,7 @@ class TeamSelection : public GenericSingleton<TeamSelection> {
   bool match_found = false;
   bool isMultiplayerSelected = false;
   float searchSeconds = 2.6f;  // how long the opponent search runs before a match is found
+  std::string oversText;       // the overs key PaidContinue read last
   std::vector<int> fees{300, 200};
   int totalFee = 0;
 
@@ -62,6 +63,11 @@ class TeamSelection : public GenericSingleton<TeamSelection> {
   void HideMe();
   void Back();
   void Next();
+  // As Next, for the modes that reach the playing eleven or the league page again from further on the road:
+  // the mode's stored overs come back into GameController::oversSelectedIndex.
+  void PaidContinue();
+  // Back into the tournament from the playing eleven: PaidContinue, after the challenge's level in mode 4.
+  void Continue();
   void myTeamSelectionLeftButton() { StepMine(-1); }
   void myTeamSelectionRightButton() { StepMine(1); }
   void oppTeamSelectionLeftArrow() { StepOpponent(-1); }
@@ -80,16 +86,17 @@ class TeamSelection : public GenericSingleton<TeamSelection> {
   void CheckGameMode();
   void SetQuickPlay();
   void SetTournamentPlay();
-  void ShowSide(ui::Label* name, ui::Image* flag, int team);
+  void Handle_Name_Flag(ui::Label* name, ui::Image* flag, int team);
   void SetDifficulty();
+  void SaveDifficulty();
   void SetTeams();
   void StepMine(int step);
   void StepOpponent(int step);
   void SwapSpecialPair();
   void Refresh();
   void DressBackdrop();
-  Routine Search();
-  Routine CountFees(float duration);
+  Routine Multi_MatchMaking();
+  Routine AnimateFeesToTotal(float duration);
 
   Ref<GameObject> holder_;
   ui::Label* myName_;

@@ -261,6 +261,10 @@ void TossPage::hideMe() {
 void TossPage::Continue() {
   hideMe();
   if (const char* key = OversKeyOf(GC::PlayModeSelected)) GC::oversSelectedIndex = ProtectedPrefs::GetInt(key, 0);
+  GotoGroundScene();
+}
+
+void TossPage::GotoGroundScene() {
   GC::SceneIsLoading = true;
   GC::InitializeOvers();
   if (NavigationBack* nav = NavigationBack::instance()) nav->deviceBack = nullptr;

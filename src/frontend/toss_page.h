@@ -39,6 +39,8 @@ class TossPage : public GenericSingleton<TossPage> {
   void HeadsButton() { Answer("heads", 1); }
   void TailButton() { Answer("tail", 0); }
   void Continue();
+  // Loads the match scene through the overlay, as Continue ends.
+  void GotoGroundScene();
   void WatchAds();
   void RVTossAgainAdCall();
   void RVSelected(int output);

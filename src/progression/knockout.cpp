@@ -72,13 +72,13 @@ bool KnockoutTournament::tournamentUpdate(int winnerTeam) {
   GC::matchIndex += 1;
   if (GC::TournamentStage == 0) {
     AppendToList(GC::quaterFinalList, winnerTeam, 4);
-    AdvanceStage(GC::quaterFinalList, 8, "QUARTER FINAL", false);
+    setQuaterFinalMatches();
   } else if (GC::TournamentStage == 1) {
     AppendToList(GC::semiFinalList, winnerTeam, 2);
-    AdvanceStage(GC::semiFinalList, 4, "SEMI FINAL", false);
+    setSemiFinalMatches();
   } else if (GC::TournamentStage == 2) {
     AppendToList(GC::finalList, winnerTeam, 2);
-    AdvanceStage(GC::finalList, 2, "FINAL", true);
+    setFinalMatches();
   }
   std::vector<std::string> previous = Split(GC::tournamentStr, '&');
   KnockoutTourString tour{GC::TournamentStage,
@@ -94,6 +94,10 @@ bool KnockoutTournament::tournamentUpdate(int winnerTeam) {
   SavePlayerPrefs::SetTournamentStatus(GC::tournamentStatus);
   return true;
 }
+
+void KnockoutTournament::setQuaterFinalMatches() { AdvanceStage(GC::quaterFinalList, 8, "QUARTER FINAL", false); }
+void KnockoutTournament::setSemiFinalMatches() { AdvanceStage(GC::semiFinalList, 4, "SEMI FINAL", false); }
+void KnockoutTournament::setFinalMatches() { AdvanceStage(GC::finalList, 2, "FINAL", true); }
 
 void KnockoutTournament::AdvanceStage(const std::string& list, int wins, const char* status, bool needsSecondTeam) {
   std::vector<std::string> first = Split(Split(list, '|').front(), '-');

@@ -37,6 +37,10 @@ class KnockoutTournament {
   static void knockOutTournamentCompleted();
   // The winner of a tied match by a rough rate and wickets comparison; the player's team on equal terms.
   static int calculateNRR();
+  // A stage's advance after a win: 8 wins leave the league matches, 4 the quarter finals, 2 the semi finals.
+  static void setQuaterFinalMatches();
+  static void setSemiFinalMatches();
+  static void setFinalMatches();
 
  private:
   static void ClearProgress();

@@ -71,7 +71,7 @@ int LeaguePages::SnapRow(int ownMatches) {
 
 std::vector<PointsRow> LeaguePages::PointsTableRows() {
   std::vector<PointsRow> rows;
-  for (int team : PremierLeague::SortPointsTable(GC::PremierLeaguePointsTable)) {
+  for (int team : PremierLeague::SortWCPointsTable(GC::PremierLeaguePointsTable)) {
     PointsTableRow r = PointsTableRow::Parse(GC::PremierLeaguePointsTable.at(team)).value_or(PointsTableRow{});
     rows.push_back({team, GC::TeamList.at(team).teamName, r.played, r.won, r.lost, r.tied, r.points,
                     NetRunRateText(r.netRunRate), team == GC::myTeamIndex});

@@ -194,7 +194,8 @@ void LeaguePage::PlayMatch() {
       LeaguePages::PlayMatch(!AutoSave::ReadFile().empty(), ProtectedPrefs::GetInt(GC::TicketsKey), GC::Coins);
   switch (choice) {
     case PlayChoice::resumeSaved: HideMe(); return ResumeSavedMatch();
-    case PlayChoice::insufficientTickets: return OpenInsufficientTickets();
+    case PlayChoice::insufficientTickets:
+      return OpenInsufficientTickets("INSUFFICIENT TICKETS", "You need more Tickets!");
     case PlayChoice::ticketShortfall: return OpenShortfall();
     case PlayChoice::playingEleven:
       GC::isFreeHitBall = false;
@@ -213,20 +214,21 @@ void LeaguePage::OpenShortfall() {
   shortfall->ShowMe(0);
 }
 
-void LeaguePage::OpenInsufficientTickets() {
+void LeaguePage::OpenInsufficientTickets(const char* title, const char* content) {
   GC::PopupName = "insuffPopup";
   MainPage::insuffStatus = "tickets";
   if (NavigationBack* nav = NavigationBack::instance()) nav->tempDeviceBack = [this] { ShowMe(); };
   if (Popups* popup = Popups::instance()) {
     popup->ShowMe();
-    popup->title()->text = "INSUFFICIENT TICKETS";
-    popup->content()->text = "You need more Tickets!";
+    popup->title()->text = title;
+    popup->content()->text = content;
   }
 }
 
 void LeaguePage::Continue() {
   if (GC::PremierLeagueMyCurrentMatchIndex < LeaguePages::totalLeagueMatches) {
-    if (!LeaguePages::CanPlay(ProtectedPrefs::GetInt(GC::TicketsKey))) return OpenInsufficientTickets();
+    if (!LeaguePages::CanPlay(ProtectedPrefs::GetInt(GC::TicketsKey)))
+      return OpenInsufficientTickets("You need more Tickets!", "INSUFFICIENT TICKETS!");
     HideMe();
     return PlayMatch();
   }
@@ -242,9 +244,7 @@ void LeaguePage::BackSelected() {
 
 void LeaguePage::ResetTournament() {
   if (disableReset) return;
-  GC::PopupName = "incompletePopup2";
-  GC::CurrentMenu = "unfinishedmatch";
-  if (Popups* popup = Popups::instance()) popup->ShowMe();
+  if (InCompleteMatchTwo* question = InCompleteMatchTwo::instance()) question->showMe();
 }
 
 void LeaguePage::onClick_PointsTableBtn() { holder_->SetActive(false); }
@@ -367,56 +367,71 @@ void PlayOffPage::BackSelected() {
 
 // ---------------------------------------------------------------------------------------------- failed popup
 
-TournamentFailedPopup::TournamentFailedPopup(GameObject* holder) : holder_(holder) {}
+TournamentFailedPopUp::TournamentFailedPopUp(GameObject* holder) : holder_(holder) {}
 
-void TournamentFailedPopup::Start() {
+void TournamentFailedPopUp::Start() {
   HideMe();
-  if (TournamentFailedPopUp::showMe) ShowMe();
+  if (showMe) ShowMe();
 }
 
-void TournamentFailedPopup::ShowMe() {
+void TournamentFailedPopUp::ShowMe() {
   holder_->SetActive(true);
-  TournamentFailedPopUp::showMe = false;
+  showMe = false;
   MenuLinks::Call(MenuLinks::showInterstitial);
 }
 
-void TournamentFailedPopup::HideMe() { holder_->SetActive(false); }
+void TournamentFailedPopUp::HideMe() { holder_->SetActive(false); }
 
 // ---------------------------------------------------------------------------------------------- building
 
-namespace {
+// ---------------------------------------------------------------------------------------------- reset popup
 
-// The reset popup's answers: a confirmed reset starts the league's road again at the overs screen.
-void ResetYes() {
+void InCompleteMatchTwo::showMe() {
+  GC::PopupName = "incompletePopup2";
+  GC::CurrentMenu = "unfinishedmatch";
+  if (Popups* popup = Popups::instance()) popup->ShowMe();
+}
+
+// Quick play starts its road again; a tournament's road starts again at its overs screen.
+void InCompleteMatchTwo::YesButton() {
   if (Popups* popup = Popups::instance()) popup->HideMe();
   PlayMode mode = GC::PlayModeSelected;
   ResetTournament();
-  if (mode == PlayMode::QuickPlay) {
-    if (MainPage* landing = MainPage::instance()) landing->QuickPlay();
-    return;
+  MainPage* landing = MainPage::instance();
+  switch (mode) {
+    case PlayMode::QuickPlay:
+      if (landing) landing->QuickPlay();
+      return;
+    case PlayMode::T20Tournament:
+      if (landing) landing->Hideme();
+      return;
+    case PlayMode::PremierLeague:
+      if (LeaguePage* league = LeaguePage::instance()) {
+        league->disableReset = true;
+        league->HideMe();
+      }
+      if (PlayOffPage* bracket = PlayOffPage::instance()) bracket->HideMe();
+      if (landing) landing->OpenPremierLeague();
+      return;
+    case PlayMode::WorldCup:
+      if (OverSelection* overs = OverSelection::instance()) overs->ShowMe();
+      return;
+    default: return;
   }
-  if (LeaguePage* league = LeaguePage::instance()) {
-    league->disableReset = true;
-    league->HideMe();
-  }
-  if (PlayOffPage* bracket = PlayOffPage::instance()) bracket->HideMe();
-  if (mode == PlayMode::PremierLeague)
-    if (MainPage* landing = MainPage::instance()) landing->OpenPremierLeague();
 }
 
-void ResetNo() {
+void InCompleteMatchTwo::NoButton() {
   if (Popups* popup = Popups::instance()) popup->HideMe();
 }
-
-}  // namespace
 
 void BuildLeagueScreens(Scene& scene) {
   GameObject* root = ui::UiLayout::Load("ui/league", scene);
   root->AddComponent<LeaguePage>(root);
   root->AddComponent<PointsTablePage>(root);
   root->AddComponent<PlayOffPage>(root);
+  root->AddComponent<InCompleteMatchTwo>();
   GameObject* failed = ui::UiLayout::Load("ui/tournament_failed", scene);
-  auto* popup = failed->AddComponent<TournamentFailedPopup>(WidgetObject(failed, "failedHolder"));
+  auto* popup = failed->AddComponent<TournamentFailedPopUp>(WidgetObject(failed, "failedHolder"));
   Widget<ui::Button>(failed, "failedClose")->onClick.AddListener([popup] {
     popup->HideMe();
     if (MainPage* landing = MainPage::instance()) landing->ShowMe();
@@ -432,8 +447,12 @@ void BuildLeagueScreens(Scene& scene) {
     PremierLeague::GetPremierLeagueTournamentList();
     GC::PremierLeaguePointsTable = PremierLeague::SetPointsTable(static_cast<int>(GC::TeamList.size()));
   };
-  MenuLinks::resetTournamentYes = ResetYes;
-  MenuLinks::resetTournamentNo = ResetNo;
+  MenuLinks::resetTournamentYes = [] {
+    if (InCompleteMatchTwo* question = InCompleteMatchTwo::instance()) question->YesButton();
+  };
+  MenuLinks::resetTournamentNo = [] {
+    if (InCompleteMatchTwo* question = InCompleteMatchTwo::instance()) question->NoButton();
+  };
 }
 
 }  // namespace vc

@@ -57,7 +57,8 @@ class LeaguePage : public GenericSingleton<LeaguePage> {
   };
   void ShowButtons();
   void ShowRow(Row& row, const struct FixtureRow& fixture);
-  void OpenInsufficientTickets();
+  // The shortfall popup towards the store's tickets; the play button and Continue word it each their own way.
+  void OpenInsufficientTickets(const char* title, const char* content);
   void OpenShortfall();
 
   Ref<GameObject> holder_;
@@ -116,21 +117,6 @@ class PlayOffPage : public GenericSingleton<PlayOffPage> {
   std::array<ui::Label*, 8> names_;
   std::array<GameObject*, 8> rings_;  // the ring that marks the player's flag, one a slot
   ui::Button* continue_;
-};
-
-// The menu's tournament-over popup: it shows when the menu opens after the match that put the player's
-// team out, and its button goes back to the landing page.
-class TournamentFailedPopup : public GenericSingleton<TournamentFailedPopup> {
- public:
-  explicit TournamentFailedPopup(GameObject* holder);
-  void ShowMe();
-  void HideMe();
-
- protected:
-  void Start() override;
-
- private:
-  Ref<GameObject> holder_;
 };
 
 void BuildLeagueScreens(Scene& scene);

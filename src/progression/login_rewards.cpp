@@ -123,8 +123,12 @@ void DailyRewards::ClaimDailyReward() {
   SavePlayerPrefs::SaveUserCoins(claimAmount, 0, claimAmount);
   GameController::Coins = ProtectedPrefs::GetInt(GameController::CoinsKey);
   if (MainPage* landing = MainPage::instance()) landing->ResetDetails();
-  if (UnbiasedTime::Instance) UnbiasedTime::Instance->SetDailyRewardsTimer();
+  SetTimer();
   HideMe();
+}
+
+void DailyRewards::SetTimer() {
+  if (UnbiasedTime::Instance) UnbiasedTime::Instance->SetDailyRewardsTimer();
 }
 
 }  // namespace vc

@@ -69,6 +69,8 @@ class DailyRewards : public GenericSingleton<DailyRewards> {
   void HideMe();
   // Pays claimAmount coins and makes the next one due a day from now.
   void ClaimDailyReward();
+  // The next daily reward falls due a day from now.
+  void SetTimer();
   bool isOpen() const;
 
   int claimAmount = 250;

@@ -11,6 +11,9 @@
 namespace vc {
 
 struct TeamInfo;
+namespace ui {
+class Label;
+}  // namespace ui
 
 using TopThree = std::array<int, 3>;
 
@@ -33,6 +36,12 @@ class MatchSummary : public GenericSingleton<MatchSummary> {
   // The flags swap sides.
   void SwapScorecard();
   bool shown() const;
+  // The four rankings: with 0 the player's side fills the "My" lists and the opponent the "Opp" ones,
+  // with any other value the other way round.
+  void SortPlayerForSummary(int index);
+
+  TopThree MyTopThreeBatsman{-1, -1, -1}, MyTopThreeBowler{-1, -1, -1};
+  TopThree OppTopThreeBatsman{-1, -1, -1}, OppTopThreeBowler{-1, -1, -1};
 
   static SummaryResult ResultText(const MatchTotals& totals, int totalWickets, const std::string& opponentName);
   // "150/4 in 19.2 Overs".
@@ -55,6 +64,9 @@ class MatchSummary : public GenericSingleton<MatchSummary> {
 
  private:
   void DisPlayResult();
+  void SetTeamInfo();
+  void SetPlayerDetails();
+  ui::Label* Label(const char* name) const;
   void ScreenFourDetails(int index);
   static bool CompareBestPlayer(const TeamInfo& team, int candidate, int best);
 

@@ -69,27 +69,53 @@ void MatchSummary::DisPlayResult() {
   const TeamInfo& theirs = GC::TeamList.at(GC::opponentTeamIndex);
   SummaryResult result = ResultText(CurrentTotals(), GC::totalWickets, theirs.teamName);
   GC::gameWonBy = result.gameWonBy;
-  auto label = [this](const char* name) { return ui::Widget<ui::Label>(root_, name); };
-  label("MatchResultTxt")->text = result.text;
-  const TeamInfo& first = GC::meFirstBatting ? mine : theirs;
-  const TeamInfo& second = GC::meFirstBatting ? theirs : mine;
-  label("myTeamName")->text = Upper(first.teamName);
-  label("myTeamScore")->text = GetScore(first);
-  label("oppTeamName")->text = Upper(second.teamName);
-  label("oppTeamScore")->text = GetScore(second);
+  Label("MatchResultTxt")->text = result.text;
+  SetTeamInfo();
+  SetPlayerDetails();
+  Label("manOfTheMatch")->text = DecideManOfTheMatch(result, mine, theirs);
+}
+
+// The first row is the side that batted first, its crest beside it.
+void MatchSummary::SetTeamInfo() {
+  const TeamInfo& first = GC::TeamList.at(GC::meFirstBatting ? GC::myTeamIndex : GC::opponentTeamIndex);
+  const TeamInfo& second = GC::TeamList.at(GC::meFirstBatting ? GC::opponentTeamIndex : GC::myTeamIndex);
+  Label("myTeamName")->text = Upper(first.teamName);
+  Label("myTeamScore")->text = GetScore(first);
+  Label("oppTeamName")->text = Upper(second.teamName);
+  Label("oppTeamScore")->text = GetScore(second);
   swapped_ = !GC::meFirstBatting;
   ScreenFourDetails(swapped_ ? 1 : 0);
-  // Each innings: the best batsman of the side that batted, the best bowler of the side that bowled.
+}
+
+// Each innings: the best batsman of the side that batted, the best bowler of the side that bowled.
+void MatchSummary::SetPlayerDetails() {
+  const TeamInfo& mine = GC::TeamList.at(GC::myTeamIndex);
+  const TeamInfo& theirs = GC::TeamList.at(GC::opponentTeamIndex);
+  const TeamInfo& first = GC::meFirstBatting ? mine : theirs;
+  const TeamInfo& second = GC::meFirstBatting ? theirs : mine;
+  SortPlayerForSummary(0);
   auto best = [&](const char* name, const char* score, const TeamInfo& team, bool batsman) {
-    TopThree top = batsman ? TopBatsmen(team) : TopBowlers(team);
-    label(name)->text = top[0] >= 0 ? team.PlayerList[top[0]].ScoreboardName : "";
-    label(score)->text = top[0] < 0 ? "" : batsman ? BatsmanLine(team, top[0]) : BowlerLine(team, top[0]);
+    bool isMine = &team == &mine;
+    const TopThree& top =
+        batsman ? (isMine ? MyTopThreeBatsman : OppTopThreeBatsman) : (isMine ? MyTopThreeBowler : OppTopThreeBowler);
+    Label(name)->text = top[0] >= 0 ? team.PlayerList[top[0]].ScoreboardName : "";
+    Label(score)->text = top[0] < 0 ? "" : batsman ? BatsmanLine(team, top[0]) : BowlerLine(team, top[0]);
   };
   best("MyTeamBatsmanName", "MyTeamBatsmanScore", first, true);
   best("MyTeamBowlerName", "MyTeamBowlerScore", second, false);
   best("OppTeamBatsmanName", "OppTeamBatsmanScore", second, true);
   best("OppTeamBowlerName", "OppTeamBowlerScore", first, false);
-  label("manOfTheMatch")->text = DecideManOfTheMatch(result, mine, theirs);
+}
+
+ui::Label* MatchSummary::Label(const char* name) const { return ui::Widget<ui::Label>(root_, name); }
+
+void MatchSummary::SortPlayerForSummary(int index) {
+  const TeamInfo& mine = GC::TeamList.at(GC::myTeamIndex);
+  const TeamInfo& theirs = GC::TeamList.at(GC::opponentTeamIndex);
+  const TeamInfo& my = index == 0 ? mine : theirs;
+  const TeamInfo& opp = index == 0 ? theirs : mine;
+  MyTopThreeBatsman = TopBatsmen(my), MyTopThreeBowler = TopBowlers(my);
+  OppTopThreeBatsman = TopBatsmen(opp), OppTopThreeBowler = TopBowlers(opp);
 }
 
 void MatchSummary::SwapScorecard() {

@@ -152,16 +152,28 @@ bool PremierLeague::GetPremierLeagueMatches(const std::vector<std::string>& matc
 }
 
 void PremierLeague::autoGenetrate(int team1, int team2, std::vector<std::string>& pointsTable) {
-  const TeamInfo &first = GC::TeamList.at(team1), &second = GC::TeamList.at(team2);
+  teamARuns = teamARank = teamBRuns = teamBRank = 0;
+  teamABallFaced = teamBBallFaced = 0;
   GC::currentInnings = 0;
-  int d = first.teamId - second.teamId;
-  int runsA = RunsAt(FirstInningsRate(team1, d), kSimulatedOvers);
+  AutoplayOvers(team1, team2, kSimulatedOvers, pointsTable);
   GC::currentInnings = 1;
-  d = second.teamId - first.teamId;
-  float rate = float(runsA) / kSimulatedOvers + ChaseDeviation(d, second.teamId, first.teamId);
-  int runsB = RunsAt(rate, kSimulatedOvers);
-  int ballsB = runsB < runsA ? kSimulatedOvers * 6 : Draw(96, 120);
-  SavePlayerDetails(team1, runsA, kSimulatedOvers, team2, runsB, ballsB / 6.0f, pointsTable);
+  AutoplayOvers(team2, team1, kSimulatedOvers, pointsTable);
+}
+
+void PremierLeague::AutoplayOvers(int battingTeam, int bowlingTeam, int overs, std::vector<std::string>& pointsTable) {
+  const TeamInfo &batting = GC::TeamList.at(battingTeam), &bowling = GC::TeamList.at(bowlingTeam);
+  int d = batting.teamId - bowling.teamId;
+  if (GC::currentInnings == 0) {
+    teamARank = battingTeam;
+    teamARuns = chaseTarget = RunsAt(FirstInningsRate(battingTeam, d), overs);
+    teamABallFaced = static_cast<float>(overs * 6);
+  } else if (GC::currentInnings == 1) {
+    float rate = float(chaseTarget) / overs + ChaseDeviation(d, batting.teamId, bowling.teamId);
+    teamBRank = battingTeam;
+    teamBRuns = RunsAt(rate, overs);
+    teamBBallFaced = static_cast<float>(teamBRuns < teamARuns ? overs * 6 : Draw(96, 120));
+    SavePlayerDetails(teamARank, teamARuns, teamABallFaced / 6, teamBRank, teamBRuns, teamBBallFaced / 6, pointsTable);
+  }
 }
 
 void PremierLeague::LoadSchedule() {

@@ -8,13 +8,27 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/singleton.h"
+
 namespace vc {
 
 struct TeamInfo;
 
-// The tournament-failed popup's flag: the landing page shows it once.
-struct TournamentFailedPopUp {
+// The menu's tournament-over popup. Where the player's team goes out its flag is raised; the popup shows
+// once, when the menu next opens, and its button goes back to the landing page.
+class TournamentFailedPopUp : public GenericSingleton<TournamentFailedPopUp> {
+ public:
   static inline bool showMe = false;
+
+  explicit TournamentFailedPopUp(GameObject* holder);
+  void ShowMe();
+  void HideMe();
+
+ protected:
+  void Start() override;
+
+ private:
+  Ref<GameObject> holder_;
 };
 
 class PremierLeague {
@@ -35,10 +49,21 @@ class PremierLeague {
                                 std::vector<std::string>& pointsTable);
   // Team indexes by points, then net run rate; ties keep the exchange sort's order.
   static std::vector<int> SortPointsTable(const std::vector<std::string>& pointsTable);
+  // The same order, under the name the world cup and the points-table page use.
+  static std::vector<int> SortWCPointsTable(const std::vector<std::string>& pointsTable) {
+    return SortPointsTable(pointsTable);
+  }
   // False when the fixture at `index` is the player's; otherwise simulates it and returns true.
   static bool GetPremierLeagueMatches(const std::vector<std::string>& matchDetail, int index);
   // Simulates team1 batting first against team2, 20 overs each, into `pointsTable`.
   static void autoGenetrate(int team1, int team2, std::vector<std::string>& pointsTable);
+  // One simulated innings by GameController::currentInnings: the first sets the target, the second chases
+  // it and records the fixture. Other innings do nothing.
+  static void AutoplayOvers(int battingTeam, int bowlingTeam, int overs, std::vector<std::string>& pointsTable);
+
+  // The fixture being simulated: A batted first, B second; overs as balls / 6.
+  static inline int teamARuns = 0, teamARank = 0, teamBRuns = 0, teamBRank = 0, chaseTarget = 0;
+  static inline float teamABallFaced = 0, teamBBallFaced = 0;
   // The schedule's fixtures, in playing order, into PremierLeagueMatchDetails.
   static void LoadSchedule();
   // Reloads the season's progress from the store into GameController.

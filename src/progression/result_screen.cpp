@@ -17,6 +17,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/sprite.h"
 #include "progression/match_summary.h"
+#include "progression/reward_tables.h"
 #include "state/game_controller.h"
 #include "state/player_prefs.h"
 
@@ -127,6 +128,7 @@ void GameOverDisplay::Start() {
   Show(doubleRewards_, doubled);
   rewardMultiplier = doubled ? 2 : 1;
   payout_ = MatchPayout(rewardMultiplier);
+  GameOverDetails::InitDescriptionValues();  // the stage texts follow the fixture in hand
   HideMe();
 }
 

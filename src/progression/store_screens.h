@@ -98,6 +98,7 @@ class FreeRewards : public GenericSingleton<FreeRewards> {
   void FreeCoins_Reward();
 
   int RewardNo = 0;
+  static inline int count = 0;  // rewards being counted; a coin notice takes the back key only at 0
 };
 
 // True when the network is there; otherwise the no-internet popup opens and false comes back.

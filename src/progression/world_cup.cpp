@@ -84,7 +84,11 @@ void WorldCup::completeWCTournament() {
 }
 
 void WorldCup::getQuarterFinalTeams() {
-  GC::WCSortedPointsTable = PremierLeague::SortPointsTable(GC::WCPointsTable);
+  GC::WCSortedPointsTable = PremierLeague::SortWCPointsTable(GC::WCPointsTable);
+  CheckQualifiedForQuarterFinals();
+}
+
+void WorldCup::CheckQualifiedForQuarterFinals() {
   int inA = 0, inB = 0;
   bool qualified = false;
   for (int team : GC::WCSortedPointsTable) {

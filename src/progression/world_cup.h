@@ -27,6 +27,8 @@ class WorldCup {
   static void completeWCTournament();
   // The first four of each group go through; the player's team outside them ends the tournament.
   static void getQuarterFinalTeams();
+  // After the sort: the player's team among its group's first four is kept in, otherwise the tournament ends.
+  static void CheckQualifiedForQuarterFinals();
   static void SetSemiFinalTeams(int winnerTeam);
   static void SetFinalTeams(int winnerTeam);
   // Ends the tournament; the menu goes back to "MainMenu".

@@ -145,6 +145,12 @@ TEST_F(LeagueScreens, TooFewTicketsLeadToTheStoreOrToThePackThatCoversThem) {
   EXPECT_EQ(ProtectedPrefs::GetInt(GC::CoinsKey), 0);
   Press("Playnow");
   EXPECT_EQ(GC::pageName, "playingxi");
+  // Continue asked with matches still to play words the same popup the other way about.
+  Wallet(0, 0);
+  LeaguePage::instance()->Continue();
+  EXPECT_EQ(TextOf("title"), "You need more Tickets!");
+  EXPECT_EQ(TextOf("content"), "INSUFFICIENT TICKETS!");
+  EXPECT_EQ(GC::pageName, "popup");
 }
 
 // One fee throughout: the row's badge, the ticket check, the fee popup and the charge all follow the
@@ -201,6 +207,23 @@ INSTANTIATE_TEST_SUITE_P(LengthsAndWallets, LeagueFees,
                          [](const testing::TestParamInfo<FeeCase>& param) {
                            return std::string(param.param.package) + "With" + std::to_string(param.param.tickets);
                          });
+
+// Back from the playing eleven the league page comes again, with the league's length read back from the
+// store and the team choice kept.
+TEST_F(LeagueScreens, BackFromThePlayingElevenReturnsToTheLeagueWithItsLength) {
+  ToLeaguePage(0, 50, "package2");
+  int mine = GC::myTeamIndex;
+  Press("Playnow");
+  ASSERT_EQ(GC::pageName, "playingxi");
+  GC::oversSelectedIndex = 0;
+  Press("xiBack");
+  Wait(0.3f);
+  EXPECT_EQ(GC::pageName, "PremierLeague");
+  EXPECT_EQ(GC::oversSelectedIndex, 3) << "the 20-over league";
+  EXPECT_EQ(ProtectedPrefs::GetInt("premierleaguemti", -1), mine);
+  EXPECT_EQ(ProtectedPrefs::GetInt("PremierLeagueTeamsSelected"), 1);
+  EXPECT_FALSE(Shown("xiBack"));
+}
 
 TEST_F(LeagueScreens, TheShortfallVideoPaysTwoTicketsAndTheBackKeyCancels) {
   ToLeaguePage(300, 0);

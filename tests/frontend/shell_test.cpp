@@ -8,6 +8,7 @@
 #include "platform/store/prefs.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/label.h"
+#include "progression/store_screens.h"
 
 namespace vc::test {
 namespace {
@@ -91,6 +92,30 @@ TEST_F(Shell, HandlersNeverPileUp) {
   Press("button1");
   EXPECT_EQ(resets, 1);
   MenuLinks::resetTournamentYes = nullptr;
+}
+
+// A coin-reward notice takes the back key, which closes it and hands the page back; while a free reward is
+// being counted the page's own handler keeps the key.
+TEST_F(Shell, ACoinRewardNoticeTakesTheBackKeyAndGivesThePageBack) {
+  int pageBacks = 0;
+  back->deviceBack = [&] { ++pageBacks; };
+  popup->ShowCoinRewardPopup(0);
+  EXPECT_EQ(GC::pageName, "");
+  FreeRewards::count = 2;
+  Back();
+  EXPECT_EQ(FreeRewards::count, 0);
+  EXPECT_EQ(GC::pageName, "landingPage");
+  EXPECT_EQ(pageBacks, 0);
+  Back();
+  EXPECT_EQ(pageBacks, 1) << "the page's handler is back";
+
+  FreeRewards::count = 1;
+  popup->ShowCoinRewardPopup(0);
+  Back();
+  EXPECT_EQ(pageBacks, 2) << "a reward being counted leaves the key with the page";
+  popup->HideCoinRewardPopupDeviceback();
+  EXPECT_EQ(GC::pageName, "store");
+  FreeRewards::count = 0;
 }
 
 TEST_F(Shell, OpeningInTheMenuShowsTheStoredBalances) {

@@ -8,6 +8,7 @@
 #include "platform/ui/layout.h"
 #include "progression/match_summary.h"
 #include "progression/result_screen.h"
+#include "progression/reward_tables.h"
 #include "state/game_controller.h"
 
 namespace vc {
@@ -117,6 +118,19 @@ TEST_F(ResultScreenTest, TheSecondPageLeadsOutOfTheMatch) {
   EXPECT_EQ(GameOverDisplay::pageNumber, 2);
   GameOverDisplay::instance()->MoveToNextPage();
   EXPECT_EQ(quits, 1);
+}
+
+// The stage texts are filled when the result screen starts, its "21" row by the play-off in hand.
+TEST_F(ResultScreenTest, TheScreenStartsWithTheStageTextsOfTheFixtureInHand) {
+  for (int fixture : {0, 1}) {
+    GameOverDetails::TourStatusDetails.clear();
+    GC::PremierLeagueMatchIndex = fixture;
+    engine.scenes().Load(0);
+    engine.Tick();
+    EXPECT_EQ(GameOverDetails::TourStatusDetails["00"], "THE MATCH");
+    EXPECT_EQ(GameOverDetails::TourStatusDetails["21"], fixture == 0 ? "QUALIFIER 1" : "THE ELIMINATOR");
+  }
+  GC::PremierLeagueMatchIndex = 0;
 }
 
 }  // namespace
