@@ -60,7 +60,8 @@ TEST(FieldPresets, DeepFieldersStandInTheSectorsOfTheCode) {
 TEST(FieldPresets, TheRingOfACloseFieldCoversEveryLineInFrontOfSquare) {
   const FieldPresetTable table = FieldPresetTable::Load();
   for (int preset = 1; preset <= kCloseFieldPresets; ++preset) {
-    for (float line = 165; line <= 360; line += 5) {
+    for (int degrees = 165; degrees <= 360; degrees += 5) {
+      const auto line = static_cast<float>(degrees);
       float nearest = 180;
       for (int f = 1; f <= kFielderCount; ++f) {
         const Vec3 p = table.Position(preset, f, false);

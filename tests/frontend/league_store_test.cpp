@@ -22,7 +22,7 @@ class LeagueScreens : public FrontendTest {
  protected:
   LeagueScreens() {
     Store::online = [this] { return online; };
-    Store::rewardedVideo = [this](std::function<void()> paid) {
+    Store::rewardedVideo = [this](const std::function<void()>& paid) {
       ++videos;
       if (seenOut) paid();
     };

@@ -15,7 +15,7 @@ namespace {
 using GC = GameController;
 
 // A side of eleven: captain at `captain`, keeper at `keeper`, the last `bowlers` rows bowl.
-TeamInfo Side(int bowlers, std::vector<int> captains = {0}, std::vector<int> keepers = {5}) {
+TeamInfo Side(int bowlers, const std::vector<int>& captains = {0}, const std::vector<int>& keepers = {5}) {
   TeamInfo t;
   t.PlayerList.resize(11);
   for (int c : captains) t.PlayerList[c].isCaptain = true;
