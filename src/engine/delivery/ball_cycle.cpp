@@ -295,6 +295,8 @@ void MatchController::SetBowlerSide() {
                                    runner.transform->position().y, runner.transform->position().z});
     SetXScale(*runner.transform, bowlerSide == "left" ? -1 : 1);
   }
+  // The preview's button stands on the side he would change to.
+  if (rules) rules->UpdateBowlerSideChangeUI(bowlerSide == "left" ? "right" : "left");
   if (currentBowlerHand != "right" && currentBowlerHand != "left") return;
   // The umpire steps back in before the clip is looked at, whatever the clip.
   auto first = PlacementFor(bowlerSide, currentBowlerHand, currentBowlerType, 1);

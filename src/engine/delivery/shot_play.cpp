@@ -34,6 +34,10 @@ void MatchController::GetBattingInput() {
   if (!ball) return;
   if (battingBy == "user") GetUserBattingInput();
   const float z = ball.transform->position().z;
+  // A striker who holds his finger down still plays.
+  if (battingBy == "user" && action == MatchAction::BallBowled && z > 2.5f && !touchDeviceShotInput && !replayMode &&
+      rules)
+    rules->GetShotSelected();
   if (shotActivationMaxLimit && z > shotActivationMaxLimit->position().z && action == MatchAction::BallBowled) {
     HideBowlingSpot();
     ShowFullTossSpot(false);
