@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/delivery/batting_controls.h"
 #include "engine/delivery/bowler_side.h"
 #include "engine/delivery/bowler_style.h"
 #include "engine/delivery/match_controller.h"
@@ -66,7 +67,7 @@ void MatchController::WarmUpOnce() {
 
 void MatchController::BowlNextBall(const std::string& batting, const std::string& bowling) {
   if (!warmUpOnce) WarmUpOnce();
-  updateBatsmanTiming(GetBattingAbility());
+  if (BattingControls* panel = BattingControls::instance()) panel->updateBatsmanTiming(GetBattingAbility());
   playIntro = false;
   wideBall = false;
   Time::SetTimeScale(1);

@@ -203,21 +203,16 @@ void MatchController::BeatenByPressure() {
 void MatchController::UpdateBattingTimingMeter() {
   if (!updateBattingTimingMeterNeedle || replayMode || !ball) return;
   battingTimingMeter = NeedleFor(ball.transform->position().z);
-  timing = TimingFor(battingTimingMeter, btmPerfectValue, timing);
-  if (BattingControls* panel = BattingControls::instance())
-    panel->ShowNeedle(battingTimingMeter, BandLabel(timing.band));
+  BattingControls* panel = BattingControls::instance();
+  timing =
+      TimingFor(battingTimingMeter, panel ? panel->btmPerfectValue : BattingControls::kDefaultPerfectValue, timing);
+  if (panel) panel->ShowNeedle(battingTimingMeter, BandLabel(timing.band));
 }
 
 float MatchController::GetBattingAbility() const {
   if (GameController::TeamList.empty()) return 0;
   const TeamInfo& team = GameController::TeamList[GameController::BattingTeamIndex];
   return BattingAbility(std::atoi(team.rank.c_str()), GameController::StrikerIndex);
-}
-
-void MatchController::updateBatsmanTiming(float ability) {
-  const PerfectBand band = PerfectBandFor(ability, GameController::difficultyMode);
-  btmPerfectValue = band.halfWidth;
-  if (BattingControls* panel = BattingControls::instance()) panel->ShowPerfectBand(band.width);
 }
 
 }  // namespace vc
