@@ -162,7 +162,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void InitRun(bool run) override;
   void CancelRun() override;
   void SetUserAction(int mode) override;
-  void GetShotSelected();
+  void GetShotSelected() override;
   void GetFinalBallAngle(float angle) override;
   void HideUIMenu(bool hide) override;
   void GamePaused(bool paused);
@@ -194,6 +194,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void BowlerToBatsman() override {}
   void ShowFreeHitBg(bool show) override;
   void ShowFieldChangeAlert(bool show) override;
+  void UpdateBowlerSideChangeUI(std::string_view side) override;
   void EnablePauseButton(bool enable) override;
   void ShowSixMeters(bool show, std::string_view text) override;
   bool IntroPlaying() const override { return action == GameModeAction::Intro; }

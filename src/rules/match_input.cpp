@@ -155,9 +155,11 @@ void GameMode::ShotSwipe() {
   }
 }
 
-// Called by the engine while the ball is coming: the shot is taken where the finger is now.
+// Called by the engine while the ball is coming: the shot is taken where the finger is now. A finger that
+// has not yet moved from where it came down waits, rather than end the swipe as a tap that plays nothing.
 void GameMode::GetShotSelected() {
-  if (!NewTouch || shotCompleted || CheckForInningsComplete()) return;
+  if (!NewTouch || isTouchEnded || shotCompleted || CheckForInningsComplete()) return;
+  if (Input::mousePosition() == TouchInitPos) return;
   TouchEndPos = Input::mousePosition();
   GetTheShot();
 }
@@ -367,6 +369,10 @@ void GameMode::ShowFieldChangeAlert(bool show) {
     screens->PreviewScreenShowAlertPopup();
   else
     screens->PreviewScreenHideAlertPopup();
+}
+
+void GameMode::UpdateBowlerSideChangeUI(std::string_view side) {
+  if (screens) screens->PreviewScreenUpdateBowlerSideChangeUI(side);
 }
 
 void GameMode::EnablePauseButton(bool enable) {

@@ -113,6 +113,8 @@ class MatchScreens {
   // ball is bowled and at each innings.
   virtual void PreviewScreenShowAlertPopup() = 0;
   virtual void PreviewScreenHideAlertPopup() = 0;
+  // The bowler-side button to "left" or "right".
+  virtual void PreviewScreenUpdateBowlerSideChangeUI(std::string_view side) = 0;
 
   // The rules' own replay caption ("Action Replay", "3rd Umpire Replay") and skip button.
   virtual void ReplayCaptionShow(bool show) = 0;

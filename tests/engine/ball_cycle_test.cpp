@@ -239,5 +239,16 @@ TEST_F(BallCycleTest, SpinnersSideMovesTheUmpireWhateverTheClip) {
   EXPECT_EQ(mc().ball.transform->position().x, 0.91f);
 }
 
+// The preview's bowler-side button goes to the side he would change to; an unknown side leaves it alone.
+TEST_F(BallCycleTest, TheSideButtonFollowsTheBowlersSide) {
+  for (const auto& [side, button] : {std::pair{"left", "right"}, {"right", "left"}, {"middle", ""}}) {
+    links.Clear();
+    mc().bowlerSide = side;
+    mc().SetBowlerSide();
+    EXPECT_EQ(links.Count("UpdateBowlerSideChangeUI left"), std::string(button) == "left") << side;
+    EXPECT_EQ(links.Count("UpdateBowlerSideChangeUI right"), std::string(button) == "right") << side;
+  }
+}
+
 }  // namespace
 }  // namespace vc::test

@@ -97,6 +97,20 @@ TEST_F(BattingControlsTest, TheTestMatchLoftMeterGatesTheLoft) {
   EXPECT_TRUE(ui::Widget<ui::Button>(panel, "LoftBtn")->interactable);
 }
 
+// Each ball sets the panel's perfect band from the striker's ability and the difficulty: an opener of a
+// top-ranked side gets 6 needle units either side on easy, 3 on hard.
+TEST_F(BattingControlsTest, EachBallSetsThePanelsPerfectBand) {
+  EXPECT_EQ(controls->btmPerfectValue, 10) << "until the first ball";
+  GameController::TeamList.resize(2);
+  GameController::TeamList[GameController::BattingTeamIndex].rank = "0";
+  GameController::StrikerIndex = 0;
+  for (const auto& [difficulty, band] : {std::pair{DifficultyMode::easy, 6}, {DifficultyMode::hard, 3}}) {
+    GameController::difficultyMode = difficulty;
+    mc().BowlNextBall("user", "computer");
+    EXPECT_EQ(controls->btmPerfectValue, band);
+  }
+}
+
 TEST_F(BattingControlsTest, TheMeterShowsTheNeedleAndItsBand) {
   mc().BowlNextBall("user", "computer");
   mc().StartBowling();

@@ -69,6 +69,7 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void PlayGameSound(std::string_view type) override { Note("PlayGameSound " + std::string(type)); }
   void PlayComentary(std::string_view type, float) override { Note("PlayComentary " + std::string(type)); }
   void GetFinalBallAngle(float) override { Note("GetFinalBallAngle"); }
+  void GetShotSelected() override { Note("GetShotSelected"); }
   void ShowSixMeters(bool, std::string_view text) override { Note("ShowSixMeters " + std::string(text)); }
   bool IntroPlaying() const override { return introPlaying; }
   void UpdateCurrentBall(const BallReport& report) override;
@@ -83,6 +84,9 @@ struct CallLog : FieldingCrew, MatchRules, MatchCameras {
   void GameIsOnStumpingReplay() override { Note("GameIsOnStumpingReplay"); }
   void GameIsOnThirdUmpireRunoutReplay() override { Note("GameIsOnThirdUmpireRunoutReplay"); }
   void ShowFieldChangeAlert(bool show) override { Note(show ? "ShowFieldChangeAlert" : "HideFieldChangeAlert"); }
+  void UpdateBowlerSideChangeUI(std::string_view side) override {
+    Note("UpdateBowlerSideChangeUI " + std::string(side));
+  }
 
   void InitCamera() override { Note("InitCamera"); }
   void ZoomCameraToBowler() override { Note("ZoomCameraToBowler"); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/delivery/shot_direction.h"
 #include "engine_fixture.h"
 #include "platform/core/time.h"
@@ -26,6 +28,38 @@ TEST_F(UserBattingTest, ALeftHandersSwipeSwapsLeftAndRight) {
   mc().ShotSelected(true, 9);  // no such code: no flag
   EXPECT_FALSE(mc().downArrowKeyDown || mc().rightArrowKeyDown || mc().leftArrowKeyDown || mc().upArrowKeyDown);
   EXPECT_TRUE(mc().powerKeyDown);
+}
+
+// From mid-pitch on, a swipe still held down is asked for every frame until one has chosen the shot; never
+// in a replay, nor while the computer bats.
+TEST_F(UserBattingTest, AHeldSwipeIsAskedForOnceTheBallIsPastMidPitch) {
+  const auto polls = [&](const char* batting, bool replay) {
+    mc().BowlNextBall(batting, batting == std::string("user") ? "computer" : "user");
+    mc().replayMode = replay;
+    mc().StartBowling();
+    EXPECT_TRUE(TickUntil([&] { return mc().ballReleased; }, 10));
+    links.Clear();
+    int before = -1;  // polls made with the ball short of 2.5
+    TickUntil(
+        [&] {
+          if (before < 0 && mc().ball.transform->position().z > 2.5f) before = links.Count("GetShotSelected");
+          return mc().action != MatchAction::BallBowled || mc().ball.transform->position().z > 5;
+        },
+        5);
+    const int after = links.Count("GetShotSelected") - std::max(before, 0);
+    mc().ShotSelected(false, static_cast<int>(ShotDirection::Down));
+    links.Clear();
+    engine.Tick();
+    const int once = links.Count("GetShotSelected");
+    mc().replayMode = false;
+    return std::tuple{before, after, once};
+  };
+  const auto [before, after, chosen] = polls("user", false);
+  EXPECT_EQ(before, 0);
+  EXPECT_GT(after, 0);
+  EXPECT_EQ(chosen, 0) << "a swipe has chosen the shot";
+  EXPECT_EQ(std::get<1>(polls("user", true)), 0) << "a replay";
+  EXPECT_EQ(std::get<1>(polls("computer", false)), 0) << "the computer bats";
 }
 
 TEST_F(UserBattingTest, AShotPlayedWithTheKeysGoesTheWayTheKeysPoint) {

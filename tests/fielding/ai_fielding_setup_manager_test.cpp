@@ -5,6 +5,7 @@
 #include <set>
 
 #include "../engine/engine_fixture.h"
+#include "crew_fixture.h"
 #include "platform/core/engine.h"
 #include "state/game_controller.h"
 
@@ -129,6 +130,16 @@ TEST_F(PlannerTest, AResumeSeedsBothPresetsAndTheLongFielderTestReadsTheSideInFo
 
 namespace vc {
 namespace {
+
+// The crew notes where each shot went; only the rules' scoring of three or more records it as a hit.
+struct NotedShotTest : test::CrewTest {};
+TEST_F(NotedShotTest, AShotIsNotedButNotCountedAsAHit) {
+  auto* planner = stage->Find("ballOriginGO")->AddComponent<AIFieldingSetupManager>();
+  GameController::BattingTeamIndex = GameController::myTeamIndex;
+  crew->NoteHitAngle(200);
+  EXPECT_EQ(planner->lastHittedAngle, 200);
+  EXPECT_EQ(planner->strikerHittingDirection, (std::array<int, 12>{}));
+}
 
 struct BallSetUpTest : test::EngineTest {
   BallSetUpTest() {

@@ -89,7 +89,7 @@ void CrewTest::ClearLine(float angle) {
   for (int k = 1; k <= 9; ++k) PlaceOnLine(k, angle + 140 + 10 * k, 20 + 4 * k);
 }
 
-bool CrewTest::DecidedRunning(int runs, float seconds) {
+bool CrewTest::DecidedRunning(int runs, float seconds, const std::function<void()>& watch) {
   int started = 0;
   std::string last = mc().nonStrikerStatus;
   for (int i = 0; i < static_cast<int>(seconds * 60) && links.reports.size() == reportsBefore; ++i) {
@@ -98,6 +98,7 @@ bool CrewTest::DecidedRunning(int runs, float seconds) {
     last = now;
     if (started < runs && (now == "backToCrease" || now == "comeToHalt")) mc().takeRun = true;
     engine.Tick();
+    if (watch) watch();
   }
   return Decided(0, 3);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,8 +69,9 @@ class CrewTest : public EngineTest {
   void PlaceOnLine(int k, float angle, float distance, float aside = 0);
   // Every fielder stands well away from the line of a hit of `angle`.
   void ClearLine(float angle);
-  // Ticks until the ball is decided as `Decided` does, calling runs until `runs` have been started.
-  bool DecidedRunning(int runs, float seconds = 40);
+  // Ticks until the ball is decided as `Decided` does, calling runs until `runs` have been started;
+  // `watch` runs after each tick until then.
+  bool DecidedRunning(int runs, float seconds = 40, const std::function<void()>& watch = {});
 
   std::unique_ptr<MatchFieldingCrew> crew;
   size_t reportsBefore = 0;

@@ -107,6 +107,35 @@ TEST_F(CrewTest, FieldersNearTheLineOfTheHitGoForIt) {
   EXPECT_NEAR(CrewState::Flat(selection.active[1].chasePoint, selection.Origin()), 30, 1e-3);
 }
 
+// The ball is taken a metre up: a fielder goes for the catch only when he can be there, in the air, first.
+TEST_F(CrewTest, ACatcherRacesTheBallToWhereItIsTakenInTheAir) {
+  CrewState state(mc());
+  FieldPlacement placement(mc(), FieldPresetTable::Load());
+  FielderSelection selection(state, placement);
+  Start(true);  // the user fields: his men run at 6.8
+  // The ball comes down to the catch 29 along the line, in 29 / 20 = 1.45 s.
+  const struct {
+    float short_;  // how far short of it he stands, on the line
+    FielderAction action;
+  } cases[] = {{9.7f, FielderAction::goForCatch}, {9.83f, FielderAction::goForChase}};
+  for (const auto& c : cases) {
+    ClearLine(355);
+    mc().getSlipArray.clear();
+    mc().flight.ballAngle = 355;
+    mc().flight.horizontalSpeed = 20;
+    mc().ballTimingFirstBounceDistance = 30;
+    mc().ballPreCatchingDistance = 1;
+    const Vec3 was = mc().ballCatchingSpot->position();
+    mc().ballCatchingSpot->SetPosition({was.x, 1, was.z});
+    mc().FixBallCatchingSpot();
+    const Vec3 spot = mc().ballCatchingSpot->position();
+    mc().fielders[4].transform->SetPosition(Vec3(spot.x, 0, spot.z) - CrewState::Along(355) * c.short_);
+    selection.ChooseFieldersForShot();
+    ASSERT_EQ(selection.active.size(), 1u) << c.short_;
+    EXPECT_EQ(selection.active[0].action, c.action) << c.short_;
+  }
+}
+
 }  // namespace
 }  // namespace vc::test
 

@@ -9,6 +9,7 @@
 #include "engine/delivery/bowler_style.h"
 #include "engine/fielding/ball_report.h"
 #include "engine/fielding/player_mesh_handler.h"
+#include "platform/anim/animation.h"
 #include "platform/render/renderers.h"
 
 namespace vc::test {
@@ -440,6 +441,61 @@ TEST_F(CrewTest, AFrontFootNoBallKeepsItsExtraWhateverElseHappens) {
     mc().lineFreeHit = false;
     mc().lastBowledBall = "lineball";
   }
+}
+
+// The receiver breaks the wicket with a batsman short of his ground; the one at the other end appeals too.
+TEST_F(CrewTest, AtARunOutTheManAtTheOtherEndJoinsTheAppeal) {
+  struct Case {
+    const char* what;
+    Shot shot;
+    float distance;  // where fielder 4 waits on the line of the shot
+    int runs;
+    RunOutEnd end;
+    MatchActor MatchController::*other;
+    const char* appeal;
+  } cases[] = {
+      {"a throw to the keeper",
+       {.angle = 180, .speed = 16, .carry = 3, .height = 0.8f},
+       35,
+       2,
+       RunOutEnd::striker,
+       &MatchController::fielder10,
+       "appeal"},
+      {"a throw to the bowler",
+       {.angle = 252, .speed = 14, .carry = 3, .height = 0.8f},
+       40,
+       2,
+       RunOutEnd::bowler,
+       &MatchController::wicketKeeper,
+       "appealFast"},
+  };
+  for (const Case& c : cases) {
+    Start(false);
+    ClearLine(c.shot.angle);
+    PlaceOnLine(4, c.shot.angle, c.distance);
+    Hit(c.shot);
+    const MatchActor& other = mc().*c.other;
+    bool joined = false;
+    ASSERT_TRUE(DecidedRunning(c.runs, 40, [&] { joined = joined || other.animation->IsPlaying(c.appeal); }))
+        << c.what << ": " << crew->Describe();
+    ASSERT_EQ(Report().wicketType, static_cast<int>(WicketType::RunOut)) << c.what;
+    EXPECT_EQ(Report().catcherID, static_cast<int>(c.end)) << c.what;
+    EXPECT_TRUE(joined) << c.what;
+  }
+}
+
+// The fielders who appealed go back to their places, idle, while the umpire gives his decision.
+TEST_F(CrewTest, TheFieldersStandDownForTheLegBeforeDecision) {
+  Start(false, 0, Aim(0.4f, 9.6f, 6));
+  const Vec3 line = mc().spot.ballSpotAtStump->position();
+  mc().spot.ballSpotAtStump->SetPosition({0.05f, line.y, line.z});  // it would go on to the stumps: an appeal
+  ASSERT_TRUE(TickUntil([&] { return mc().fielder10Action == "waitForLbwResult"; }, 10)) << crew->Describe();
+  ASSERT_TRUE(mc().lbwAppeal);
+  for (int k = 1; k <= 9; ++k) {
+    EXPECT_TRUE(mc().fielders[k].animation->IsPlaying("idle")) << k;
+    EXPECT_FALSE(mc().fielders[k].animation->IsPlaying("appeal")) << k;
+  }
+  ASSERT_TRUE(Decided()) << crew->Describe();
 }
 
 TEST_F(CrewTest, TheStumpsHitOnAFreeHitAreADotBall) {

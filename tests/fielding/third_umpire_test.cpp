@@ -7,6 +7,7 @@
 #include "crew_fixture.h"
 #include "engine/delivery/bowler_style.h"
 #include "engine/fielding/ball_report.h"
+#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "presentation/replays.h"
@@ -158,6 +159,32 @@ TEST_F(ThirdUmpireTest, AReplayRepeatsTheRunCallsAndTheCancelAtTheirTimes) {
   ASSERT_EQ(replayCancels.size(), 1u);
   EXPECT_NEAR(replayRuns[0], liveRuns[0], 1.5f / 60);
   EXPECT_NEAR(replayCancels[0], liveCancels[0], 1.5f / 60);
+}
+
+// A long return bounces or not at random; its replay, whatever the generator then draws, throws it as the
+// live ball did.
+TEST_F(ThirdUmpireTest, AReplayedThrowBouncesAsTheLiveOneDid) {
+  const Shot drive{.angle = 180, .speed = 16, .carry = 3, .height = 0.8f};
+  const auto play = [&] {
+    ClearLine(drive.angle);
+    PlaceOnLine(3, drive.angle, 60);
+    Hit(drive);
+    EXPECT_TRUE(TickUntil([&] { return mc().ballStatus == "throw"; }, 15)) << crew->Describe();
+    return std::pair{mc().throwingFirstBounceDistance, mc().flight.ballProjectileAnglePerSecond};
+  };
+  for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    Start(false);
+    Random::Play().Seed(seed);
+    const auto live = play();
+    ASSERT_TRUE(Decided()) << crew->Describe();
+    replays->ShowReplay();
+    Random::Play().Seed(seed * 7919 + 1);
+    const auto replayed = play();
+    EXPECT_EQ(replayed.first, live.first) << seed;
+    EXPECT_FLOAT_EQ(replayed.second, live.second) << seed;
+    replays->HideReplay();
+    TickUntil([] { return false; }, 1);
+  }
 }
 
 }  // namespace

@@ -53,6 +53,27 @@ TEST_F(InputTest, ASwipeChoosesOneOfEightDirectionsOncePerBall) {
   EXPECT_EQ(gm->selectedAngle, 0) << "and plays no shot";
 }
 
+// The engine asks for a swipe still held as the ball comes on: it is taken where the finger is, once it
+// has moved from where it came down.
+TEST_F(InputTest, ASwipeHeldDownIsTakenWhereTheFingerIs) {
+  StartMatch();
+  ASSERT_TRUE(ToNextBall());
+  gm->BowlNextBall();
+  gm->SetUserAction(static_cast<int>(BattingInputMode::ShotSwipe));
+  input().PushPointerDown(InputSystem::Source::mouse, 0, {200, 200});
+  engine->Tick();
+  gm->GetShotSelected();
+  EXPECT_FALSE(gm->shotCompleted) << "the finger has not moved yet";
+  input().PushPointerMove(InputSystem::Source::mouse, 0, {100, 200});
+  engine->Tick();
+  gm->GetShotSelected();
+  EXPECT_TRUE(gm->shotCompleted);
+  EXPECT_EQ(gm->selectedAngle, 3);
+  input().PushPointerUp(InputSystem::Source::mouse, 0, {100, 0});
+  engine->Tick();
+  EXPECT_EQ(gm->selectedAngle, 3) << "the lift changes nothing";
+}
+
 // As the bowler runs in the striker steps by an arrow key or by a finger dragged across: with no finger
 // down the key's step is left alone, a drag to the left steps him that way, and the finger's lift ends it.
 TEST_F(InputTest, TheRunUpStepIsTakenByKeyOrByDrag) {

@@ -78,6 +78,7 @@ struct FakeScreens : MatchScreens {
   void PreviewScreenSetFieldPreview() override {}
   void PreviewScreenShowAlertPopup() override {}
   void PreviewScreenHideAlertPopup() override {}
+  void PreviewScreenUpdateBowlerSideChangeUI(std::string_view) override {}
   void ReplayCaptionShow(bool) override {}
   void ReplayCaptionText(std::string_view text, bool) override { caption = text; }
   void SkipButtonShow(bool) override {}

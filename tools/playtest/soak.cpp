@@ -353,6 +353,7 @@ class ReportTap : public MatchRules {
   void BowlerToBatsman() override { rules_.BowlerToBatsman(); }
   void ShowFreeHitBg(bool show) override { rules_.ShowFreeHitBg(show); }
   void ShowFieldChangeAlert(bool show) override { rules_.ShowFieldChangeAlert(show); }
+  void UpdateBowlerSideChangeUI(std::string_view side) override { rules_.UpdateBowlerSideChangeUI(side); }
   void HideUIMenu(bool hide) override { rules_.HideUIMenu(hide); }
   void EnablePauseButton(bool enable) override { rules_.EnablePauseButton(enable); }
   void SetCanResumeGame(bool can) override { rules_.SetCanResumeGame(can); }
@@ -365,6 +366,7 @@ class ReportTap : public MatchRules {
   void PlayGameSound(std::string_view type) override { rules_.PlayGameSound(type); }
   void PlayComentary(std::string_view type, float delay) override { rules_.PlayComentary(type, delay); }
   void GetFinalBallAngle(float angle) override { rules_.GetFinalBallAngle(angle); }
+  void GetShotSelected() override { rules_.GetShotSelected(); }
   void ShowSixMeters(bool show, std::string_view text) override { rules_.ShowSixMeters(show, text); }
   bool IntroPlaying() const override { return rules_.IntroPlaying(); }
   void ShowDecisionBoard(int image) override { rules_.ShowDecisionBoard(image); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/delivery/batting_controls.h"
 #include "engine/delivery/bowler_side.h"
 #include "engine/delivery/bowler_style.h"
 #include "engine/delivery/match_controller.h"
@@ -66,7 +67,7 @@ void MatchController::WarmUpOnce() {
 
 void MatchController::BowlNextBall(const std::string& batting, const std::string& bowling) {
   if (!warmUpOnce) WarmUpOnce();
-  updateBatsmanTiming(GetBattingAbility());
+  if (BattingControls* panel = BattingControls::instance()) panel->updateBatsmanTiming(GetBattingAbility());
   playIntro = false;
   wideBall = false;
   limitReplayCameraHeight = false;
@@ -296,6 +297,8 @@ void MatchController::SetBowlerSide() {
                                    runner.transform->position().y, runner.transform->position().z});
     SetXScale(*runner.transform, bowlerSide == "left" ? -1 : 1);
   }
+  // The preview's button stands on the side he would change to.
+  if (rules) rules->UpdateBowlerSideChangeUI(bowlerSide == "left" ? "right" : "left");
   if (currentBowlerHand != "right" && currentBowlerHand != "left") return;
   // The umpire steps back in before the clip is looked at, whatever the clip.
   auto first = PlacementFor(bowlerSide, currentBowlerHand, currentBowlerType, 1);

@@ -4,6 +4,7 @@
 
 #include "platform/core/format.h"
 
+#include "engine/delivery/batting_timing.h"
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
 #include "platform/core/random.h"
@@ -169,6 +170,12 @@ void BattingControls::LoftMeterFill(int batsmanID) {
   if (loftFill_) loftFill_->fillAmount = value / 100;
   if (loftBtn_) loftBtn_->interactable = value >= 100;
   if (loftProgress_) loftProgress_->text = Format("{}%", value);
+}
+
+void BattingControls::updateBatsmanTiming(float ability) {
+  const PerfectBand band = PerfectBandFor(ability, GameController::difficultyMode);
+  btmPerfectValue = band.halfWidth;
+  ShowPerfectBand(band.width);
 }
 
 void BattingControls::ShowPerfectBand(float width) {

@@ -38,7 +38,12 @@ class BattingControls : public GenericSingleton<BattingControls> {
   void GroundedButtonClicked();
   void RunCompleted();
   void hideCancelBtn();
-  // The perfect band's width (a scale of its region) for the coming ball.
+  // The half-width of the perfect band in needle units, until the first ball sets it.
+  static constexpr int kDefaultPerfectValue = 10;
+  int btmPerfectValue = kDefaultPerfectValue;
+  // The perfect band for the coming ball, from the striker's ability and the difficulty.
+  void updateBatsmanTiming(float ability);
+  // The perfect band's width (a scale of its region).
   void ShowPerfectBand(float width);
   // The needle at `needle` (-100 to 100) with its band's label.
   void ShowNeedle(float needle, std::string_view label);

@@ -160,7 +160,6 @@ class MatchController : public GenericSingleton<MatchController> {
   float optimalShotTime = 0, batReachingTimeForOptimalShotLength = 0, optimalShotActivationTime = 0;
   float shotExecutionTime = 0, wantedAnimationSpeed = 0;
   float battingTimingMeter = -100;
-  int btmPerfectValue = 10;      // half-width of the perfect band, in needle units
   TimingEffect timing;           // the band the needle stands in, with its effect on the batted ball
   bool lofted = false;           // the batting panel's loft toggle
   int dotBallsBowledByUser = 0;  // the rules' dot-ball count, for the computer's beaten-by-pressure rule
@@ -267,7 +266,6 @@ class MatchController : public GenericSingleton<MatchController> {
   void ExecuteTheShot();
   void UpdateBattingTimingMeter();
   float GetBattingAbility() const;
-  void updateBatsmanTiming(float ability);
 
   // Where the bowled ball will be at each tick from now until its z passes `untilZ`, as its flight stands
   // (the turn at the first bounce included): a pure function of the delivery.

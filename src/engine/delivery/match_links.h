@@ -72,6 +72,9 @@ class MatchRules {
   virtual void PlayGameSound(std::string_view type) = 0;
   virtual void PlayComentary(std::string_view type, float delay) = 0;
   virtual void GetFinalBallAngle(float angle) = 0;
+  // Asked each frame while the ball comes on: a swipe the striker has begun but not lifted is taken
+  // where his finger is now.
+  virtual void GetShotSelected() = 0;
   // The six strip: shown or hidden, with the distance text.
   virtual void ShowSixMeters(bool show, std::string_view text) = 0;
   // True while the rules show their match intro.
@@ -98,6 +101,8 @@ class MatchRules {
   // The field preview's notice that the computer has changed its field for the user's batsman: shown at
   // the ball's set-up, gone once the ball is bowled.
   virtual void ShowFieldChangeAlert(bool show) = 0;
+  // The field preview's bowler-side button goes to "left" or "right" as the bowler's side is set.
+  virtual void UpdateBowlerSideChangeUI(std::string_view side) = 0;
 };
 
 // The cameras that the delivery drives, the replay camera and the edge review.

@@ -34,6 +34,10 @@ void MatchController::GetBattingInput() {
   if (!ball) return;
   if (battingBy == "user") GetUserBattingInput();
   const float z = ball.transform->position().z;
+  // A striker who holds his finger down still plays.
+  if (battingBy == "user" && action == MatchAction::BallBowled && z > 2.5f && !touchDeviceShotInput && !replayMode &&
+      rules)
+    rules->GetShotSelected();
   if (shotActivationMaxLimit && z > shotActivationMaxLimit->position().z && action == MatchAction::BallBowled) {
     HideBowlingSpot();
     ShowFullTossSpot(false);
@@ -199,21 +203,16 @@ void MatchController::BeatenByPressure() {
 void MatchController::UpdateBattingTimingMeter() {
   if (!updateBattingTimingMeterNeedle || replayMode || !ball) return;
   battingTimingMeter = NeedleFor(ball.transform->position().z);
-  timing = TimingFor(battingTimingMeter, btmPerfectValue, timing);
-  if (BattingControls* panel = BattingControls::instance())
-    panel->ShowNeedle(battingTimingMeter, BandLabel(timing.band));
+  BattingControls* panel = BattingControls::instance();
+  timing =
+      TimingFor(battingTimingMeter, panel ? panel->btmPerfectValue : BattingControls::kDefaultPerfectValue, timing);
+  if (panel) panel->ShowNeedle(battingTimingMeter, BandLabel(timing.band));
 }
 
 float MatchController::GetBattingAbility() const {
   if (GameController::TeamList.empty()) return 0;
   const TeamInfo& team = GameController::TeamList[GameController::BattingTeamIndex];
   return BattingAbility(std::atoi(team.rank.c_str()), GameController::StrikerIndex);
-}
-
-void MatchController::updateBatsmanTiming(float ability) {
-  const PerfectBand band = PerfectBandFor(ability, GameController::difficultyMode);
-  btmPerfectValue = band.halfWidth;
-  if (BattingControls* panel = BattingControls::instance()) panel->ShowPerfectBand(band.width);
 }
 
 }  // namespace vc

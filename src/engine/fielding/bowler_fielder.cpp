@@ -5,6 +5,7 @@
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
 #include "engine/fielding/ball_report.h"
+#include "engine/fielding/field_placement.h"
 #include "platform/anim/animation.h"
 #include "platform/core/time.h"
 #include "platform/render/renderers.h"
@@ -444,6 +445,7 @@ void BowlerFielder::OnLbwAppeal() {
     crew_.Post(DotBall());
     return crew_.CloseFreeHit();
   }
+  placement_.ResetFielders();
   Wait();
   Set(BowlerFielderAction::waitForLbwResult);
   crew_.showMainUmpireForNoBallAction();

@@ -9,6 +9,8 @@
 
 namespace vc {
 
+class FieldPlacement;
+
 enum class BowlerFielderAction {
   none,
   idle,
@@ -39,7 +41,7 @@ std::string_view Text(BowlerFielderAction a);
 
 class BowlerFielder {
  public:
-  explicit BowlerFielder(CrewState& crew) : crew_(crew) {}
+  BowlerFielder(CrewState& crew, FieldPlacement& placement) : crew_(crew), placement_(placement) {}
 
   void ResetForBall();
   void ActivateBowler();
@@ -83,6 +85,7 @@ class BowlerFielder {
   void DeferredAfterSignal(DeferredNoBallOutcome outcome);
 
   CrewState& crew_;
+  FieldPlacement& placement_;  // the fielders go back to their places while the umpire gives an lbw
   bool autoActivated_ = false, endAfterReturn_ = false;
   float closest_ = 10000, tookAt_ = 0;
   bool running_ = false;

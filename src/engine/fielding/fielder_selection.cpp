@@ -89,7 +89,8 @@ void FielderSelection::SetActiveFielders() {
     if (fielderDistance[k] > 8) f.Play("run");
     if (AnimationState* run = f.animation ? f.animation->GetState("run") : nullptr)
       run->time = Random::Range(0.0f, run->length());
-    const float tF = CrewState::Flat(f.transform->position(), spot) / crew_.fielderSpeed;
+    // To the point in the air where he takes it, not to the ground below it.
+    const float tF = glm::distance(f.transform->position(), spot) / crew_.fielderSpeed;
     if (tB <= tF) {
       a.action = FielderAction::goForChase;
       float length = 0;

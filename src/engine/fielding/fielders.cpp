@@ -29,6 +29,9 @@ void Fielders::ResetForBall() {
   throwToBowler_ = false;
   targetChosen_ = false;
   selection_.Clear();
+  if (!crew_.Live()) return;
+  savedThrowTo.clear();
+  savedThrowLength = savedThrowingFirstBounceDistance = 0;
 }
 
 bool Fielders::BallLoose() const {
@@ -258,6 +261,8 @@ void Fielders::PickedUp(ActiveFielder& f) {
     const float toKeeper = mc.wicketKeeper ? CrewState::Flat(at, mc.wicketKeeper.transform->position()) : 0;
     const float toBowler = mc.fielder10 ? CrewState::Flat(at, mc.fielder10.transform->position()) : 1e9f;
     throwToBowler_ = mc.fielder10 && mc.fielder10Action == "waitForBall" && toBowler < toKeeper;
+    if (!crew_.Live() && !savedThrowTo.empty()) throwToBowler_ = mc.fielder10 && savedThrowTo == "Fielder10";
+    if (crew_.Live()) savedThrowTo = throwToBowler_ ? "Fielder10" : "WicketKeeper";
   }
   mc.isFielderthrown = true;
   if (throwToBowler_) selection_.Face(f, mc.fielder10.transform->position());
@@ -278,6 +283,13 @@ bool Fielders::Release(ActiveFielder& f) {
     const float b = throwToBowler_ ? Random::Range(5.0f, 8.0f) : Random::Range(5.0f, length * 0.5f);
     length -= b;
     mc.throwingFirstBounceDistance = b;
+  }
+  if (crew_.Live()) {
+    savedThrowLength = length;
+    savedThrowingFirstBounceDistance = mc.throwingFirstBounceDistance;
+  } else if (savedThrowLength > 0) {
+    length = savedThrowLength;
+    mc.throwingFirstBounceDistance = savedThrowingFirstBounceDistance;
   }
   const MatchActor& receiver = throwToBowler_ ? mc.fielder10 : mc.wicketKeeper;
   const MatchActor& other = throwToBowler_ ? mc.wicketKeeper : mc.fielder10;

@@ -4,6 +4,8 @@
 // bowler at his stumps; the catching states are the catches' own. A ball that comes to rest with nobody
 // going for it is fetched by the nearest fielder, and one at the rope by the nearest within 20.
 
+#include <string>
+
 #include "engine/fielding/catches.h"
 #include "engine/fielding/fielder_selection.h"
 
@@ -16,6 +18,12 @@ class Fielders {
   static constexpr float kReach = 1.1f;      // a fielder's hands reach the ball this far (flat)
   static constexpr float kRestingSpeed = 3;  // slower than this a loose ball is fetched
   static constexpr float kThrowSpeed = 24;
+
+  // The live ball's throw, kept through its replay so that the replayed throw repeats it: the receiver
+  // ("WicketKeeper" or "Fielder10"; empty until a throw is made), the length and the first bounce (0 for
+  // none).
+  std::string savedThrowTo;
+  float savedThrowLength = 0, savedThrowingFirstBounceDistance = 0;
 
   void ResetForBall();
   void ActivateFielders();

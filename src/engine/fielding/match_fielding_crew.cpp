@@ -13,7 +13,6 @@
 #include "engine/fielding/wicket_keeper.h"
 #include "platform/core/format.h"
 #include "platform/core/random.h"
-#include "state/game_controller.h"
 
 namespace vc {
 
@@ -25,7 +24,7 @@ struct MatchFieldingCrew::Machines {
         catches(crew, selection),
         fielders(crew, selection, catches),
         keeper(crew),
-        bowler(crew),
+        bowler(crew, placement),
         runners(crew),
         boundary(crew) {}
   CrewState crew;
@@ -96,6 +95,10 @@ void MatchFieldingCrew::MoveWicketKeeperToStumps() { m_->keeper.MoveToStumps(); 
 void MatchFieldingCrew::ChooseFieldersForShot() { m_->selection.ChooseFieldersForShot(); }
 
 void MatchFieldingCrew::makeFieldersToCelebrate(int except) {
+  // A wicket broken with a batsman short: the man at the other end joins the appeal.
+  const CrewState& crew = m_->crew;
+  if (crew.isRunOut && crew.holder == BallHolder::bowler) crew.mc.wicketKeeper.Play("appealFast");
+  if (crew.isRunOut && crew.holder == BallHolder::keeper) crew.mc.fielder10.Play("appeal");
   m_->placement.makeFieldersToCelebrate(except, Random::Decor());
 }
 
@@ -107,8 +110,8 @@ void MatchFieldingCrew::ClearActiveFielders() { m_->selection.Clear(); }
 void MatchFieldingCrew::NoteHitAngle(float angle) {
   AIFieldingSetupManager* planner = AIFieldingSetupManager::instance();
   if (!planner) return;
+  // Only noted here: the rules record it as a hit once the ball has scored three or more.
   planner->lastHittedAngle = angle;
-  if (GameController::BattingTeamIndex == GameController::myTeamIndex) planner->SaveStrikerHittingDirections();
 }
 
 }  // namespace vc

@@ -237,6 +237,9 @@ void MatchHud::PreviewScreenShowAlertPopup() {
 void MatchHud::PreviewScreenHideAlertPopup() {
   With<PreviewScreen>([](PreviewScreen& p) { p.HideAlertPopup(); });
 }
+void MatchHud::PreviewScreenUpdateBowlerSideChangeUI(std::string_view side) {
+  With<PreviewScreen>([&](PreviewScreen& p) { p.UpdateBowlerSideChangeUI(std::string(side)); });
+}
 
 void MatchHud::ReplayCaptionShow(bool show) { caption_->SetActive(show); }
 void MatchHud::ReplayCaptionText(std::string_view text, bool red) {

@@ -74,6 +74,7 @@ class MatchHud : public GenericSingleton<MatchHud>, public MatchScreens {
   void PreviewScreenSetFieldPreview() override;
   void PreviewScreenShowAlertPopup() override;
   void PreviewScreenHideAlertPopup() override;
+  void PreviewScreenUpdateBowlerSideChangeUI(std::string_view side) override;
   void ReplayCaptionShow(bool show) override;
   void ReplayCaptionText(std::string_view text, bool red) override;
   void SkipButtonShow(bool show) override;
