@@ -401,6 +401,7 @@ struct Ball {
   int match = 0, innings = 0, batting = 0, bowling = 0, ballOfInnings = 0;
   std::string battingBy, bowlerType, hand, shot, timing, contact = "none", review = "none";
   double batGap = 0, seconds = 0, replayDrift = 0;
+  double stepped = 0;                  // how far the striker moved across from his guard before the ball reached him
   bool freeHit = false, dive = false;  // dive: a fielder or the keeper dived at the ball
   BallReport report;
 };
@@ -521,6 +522,9 @@ class SoakMatch::Impl {
     if (ball_ && !mc_->replayMode && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
     if (ball_ && !Follow(before)) return false;
     if (ball_ && !ball_->reported && !mc_->replayMode && Dived()) ball_->ball.dive = true;
+    if (ball_ && !ball_->reported && !mc_->replayMode && mc_->ballStatus == "bowling" && mc_->batsman)
+      ball_->ball.stepped =
+          std::max(ball_->ball.stepped, double(std::fabs(mc_->batsman.transform->position().x - mc_->batsmanInitXPos)));
     if (!o_.picturesDir.empty() && !Picture()) return false;
     const bool reported = tap_->reports > reports, began = gm_->deliveriesStarted != started;
     // A report in the tick a delivery starts belongs to the new one when the last was already reported.
@@ -771,6 +775,7 @@ class SoakMatch::Impl {
               {"timing", b.timing},
               {"contact", b.contact},
               {"batGap", std::round(b.batGap * 1000) / 1000},
+              {"stepped", std::round(b.stepped * 100) / 100},
               {"freeHit", b.freeHit},
               {"dive", b.dive},
               {"review", b.review},
