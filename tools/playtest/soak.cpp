@@ -12,6 +12,7 @@
 #include <ostream>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/delivery/bowling_controls.h"
@@ -336,6 +337,8 @@ class ReportTap : public MatchRules {
   int reports = 0;
   BallReport last;
   bool parked = false;  // the last report was held back for an edge review, whose verdict follows
+  // The reports not yet followed, with whether each was held back: a frame hook may run many ticks.
+  std::vector<std::pair<BallReport, bool>> unread;
 
   MatchRules& inner() const { return rules_; }
 
@@ -343,6 +346,7 @@ class ReportTap : public MatchRules {
     ++reports;
     last = report;
     parked = ParksForEdgeReview();
+    unread.emplace_back(report, parked);
     rules_.UpdateCurrentBall(report);
   }
   void SendBowlingDatasToGame() override { rules_.SendBowlingDatasToGame(); }
@@ -530,7 +534,10 @@ class SoakMatch::Impl {
     // A report in the tick a delivery starts belongs to the new one when the last was already reported.
     const bool startsFirst = began && reported && ball_ && ball_->reported;
     if (startsFirst && !Started()) return false;
-    if (reported && !Reported()) return false;
+    for (const auto& [report, parked] : std::exchange(tap_->unread, {})) {
+      tap_->last = report, tap_->parked = parked;
+      if (!Reported()) return false;
+    }
     if (began && !startsFirst && !Started()) return false;
     return Finite();
   }
