@@ -98,7 +98,7 @@ Vec3 StrikerRig::StrokeLean(const MatchController& mc, float& toContact) const {
   if (!state) return reach->position() - rest_;
   const float speed = mc.wantedAnimationSpeed > 0 ? mc.wantedAnimationSpeed : 1;
   const Mat4 root = transform().localToWorld();
-  const std::vector<Vec3> path = mc.BowledBallPath(kPathEnd);
+  const std::vector<Vec3> path = mc.BowledBallPath(kPathEnd, mc.ReadsTheTurn());
   for (size_t k = 0; k < path.size(); ++k) {
     const float seconds = static_cast<float>(k + 1) / kTicksPerSecond;
     if (seconds * speed > state->length()) break;

@@ -7,7 +7,9 @@
 // The rig also bends the stroke toward the coming ball. At the shot's start it follows the ball's path and
 // the stroke's clip tick by tick to where the ball first reaches the blade, and moves both hands, and the
 // bat in them, by what parts them there (within the match code's reach limits), easing in before contact
-// and out when the stroke is over. It depends only on the delivery and the clip, so a replay repeats it.
+// and out when the stroke is over. The path is the one the striker reads: a striker who stepped from his
+// guard plays the ball as if it went on straight off the pitch, and its turn may beat him. It depends only
+// on the delivery and the clip, so a replay repeats it.
 // Colliders follow the bat as drawn.
 //
 // The figure owns the rig; the colliders it places are scene objects of their own, built by AddStrikerRig.

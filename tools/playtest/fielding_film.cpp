@@ -100,7 +100,7 @@ void Paste(Image& sheet, const Image& frame, int x0, int y0) {
 }
 
 // The sheets, one a moment: from the tick its clip starts, close frames every few ticks from a camera of its
-// own beside the player, which no match camera moves. The game's cameras are given back after each sheet.
+// own beside the player, which no match camera moves. It draws over the game's cameras and leaves them be.
 class Sheets {
  public:
   Sheets(std::string dir, std::ostream& err) : dir_(std::move(dir)), err_(err) {}
@@ -139,13 +139,12 @@ class Sheets {
 
   bool Strip(MatchController& mc, const MatchActor& who, const char* name) {
     Camera& camera = CameraFor(mc);
-    std::vector<Camera*> live;
-    for (Camera* c : FindObjectsOfType<Camera>())
-      if (c->enabled()) live.push_back(c);
     Image sheet;
     Aim(camera, who);
+    // The film's camera draws over the match's own, which stay as the game has them: the play filmed goes
+    // on as it would unfilmed.
+    camera.SetEnabled(true);
     for (int i = 0; i < kColumns * kRows; ++i) {
-      Show(camera.gameObject().name());
       app_->RunFrames(1);
       const Image frame = app_->Screenshot();
       if (sheet.empty()) sheet = Image(frame.width / kScale * kColumns, frame.height / kScale * kRows, 0xffffffff);
@@ -153,7 +152,6 @@ class Sheets {
       app_->StepTicks(kTicksApart - 1);
     }
     camera.SetEnabled(false);
-    for (Camera* c : live) c->SetEnabled(true);
     const std::string path = Format("{}/{}.png", dir_, name);
     if (SavePng(sheet, path)) return true;
     err_ << "playtest fielding: cannot write " << path << "\n";
@@ -258,12 +256,15 @@ int FilmFielding(const std::string& dir, int width, int height, std::ostream& er
   std::filesystem::create_directories(dir);
   Quality::SetLevel(2);
   Sheets sheets(dir, err);
-  if (!FilmInPlay(sheets, dir, err)) return 1;
-  if (sheets.AllSeen()) return 0;
+  // Play that stops short (its fault is named on `err`) still leaves the staged sheets to film; the run
+  // fails all the same.
+  const bool played = FilmInPlay(sheets, dir, err);
+  if (sheets.AllSeen()) return played ? 0 : 1;
   std::unique_ptr<Application> picture = OpenPictureApp(width, height, err);
   if (!picture) return 1;
   MatchController* mc = OpenStadiumWithoutRules(*picture, err);
-  return mc ? Film(*picture, *mc, sheets).Run() : 1;
+  const int staged = mc ? Film(*picture, *mc, sheets).Run() : 1;
+  return played ? staged : 1;
 }
 
 }  // namespace vc::playtest

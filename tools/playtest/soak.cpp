@@ -12,6 +12,7 @@
 #include <ostream>
 #include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/delivery/bowling_controls.h"
@@ -336,6 +337,8 @@ class ReportTap : public MatchRules {
   int reports = 0;
   BallReport last;
   bool parked = false;  // the last report was held back for an edge review, whose verdict follows
+  // The reports not yet followed, with whether each was held back: a frame hook may run many ticks.
+  std::vector<std::pair<BallReport, bool>> unread;
 
   MatchRules& inner() const { return rules_; }
 
@@ -343,6 +346,7 @@ class ReportTap : public MatchRules {
     ++reports;
     last = report;
     parked = ParksForEdgeReview();
+    unread.emplace_back(report, parked);
     rules_.UpdateCurrentBall(report);
   }
   void SendBowlingDatasToGame() override { rules_.SendBowlingDatasToGame(); }
@@ -403,6 +407,7 @@ struct Ball {
   int match = 0, innings = 0, batting = 0, bowling = 0, ballOfInnings = 0;
   std::string battingBy, bowlerType, hand, shot, timing, contact = "none", review = "none";
   double batGap = 0, seconds = 0, replayDrift = 0;
+  double stepped = 0;                  // how far the striker moved across from his guard before the ball reached him
   bool freeHit = false, dive = false;  // dive: a fielder or the keeper dived at the ball
   BallReport report;
 };
@@ -523,12 +528,18 @@ class SoakMatch::Impl {
     if (ball_ && !mc_->replayMode && before == "bowling" && mc_->ballStatus != "bowling") Contact(ball_->ball);
     if (ball_ && !Follow(before)) return false;
     if (ball_ && !ball_->reported && !mc_->replayMode && Dived()) ball_->ball.dive = true;
+    if (ball_ && !ball_->reported && !mc_->replayMode && mc_->ballStatus == "bowling" && mc_->batsman)
+      ball_->ball.stepped =
+          std::max(ball_->ball.stepped, double(std::fabs(mc_->batsman.transform->position().x - mc_->batsmanInitXPos)));
     if (!o_.picturesDir.empty() && !Picture()) return false;
     const bool reported = tap_->reports > reports, began = gm_->deliveriesStarted != started;
     // A report in the tick a delivery starts belongs to the new one when the last was already reported.
     const bool startsFirst = began && reported && ball_ && ball_->reported;
     if (startsFirst && !Started()) return false;
-    if (reported && !Reported()) return false;
+    for (const auto& [report, parked] : std::exchange(tap_->unread, {})) {
+      tap_->last = report, tap_->parked = parked;
+      if (!Reported()) return false;
+    }
     if (began && !startsFirst && !Started()) return false;
     return Finite();
   }
@@ -773,6 +784,7 @@ class SoakMatch::Impl {
               {"timing", b.timing},
               {"contact", b.contact},
               {"batGap", std::round(b.batGap * 1000) / 1000},
+              {"stepped", std::round(b.stepped * 100) / 100},
               {"freeHit", b.freeHit},
               {"dive", b.dive},
               {"review", b.review},

@@ -267,9 +267,15 @@ class MatchController : public GenericSingleton<MatchController> {
   void UpdateBattingTimingMeter();
   float GetBattingAbility() const;
 
-  // Where the bowled ball will be at each tick from now until its z passes `untilZ`, as its flight stands
-  // (the turn at the first bounce included): a pure function of the delivery.
-  std::vector<Vec3> BowledBallPath(float untilZ) const;
+  // Where the bowled ball will be at each tick from now until its z passes `untilZ`, as its flight stands,
+  // with the turn at the first bounce or, for `withTurn` false, as if the ball went on straight off the
+  // pitch: a pure function of the delivery.
+  std::vector<Vec3> BowledBallPath(float untilZ, bool withTurn = true) const;
+  // Whether the striker's stroke can still follow what the ball does off the pitch: not when he has
+  // stepped from his guard as the bowler ran in, for he has committed himself to the line the ball was on
+  // before it pitched.
+  bool ReadsTheTurn() const;
+  static constexpr float kGuardShift = 0.05f;  // metres across the crease that count as a step from guard
   // At the first bounce a spinner's ball turns, and a swung pace ball stops swinging and cuts off the seam.
   void TurnOffThePitch(BallFlight& f) const;
 

@@ -147,7 +147,12 @@ void MatchController::ReachForTheBall() {
   if (!batReach || !spot.ballSpotAtCreaseLine) return;
   const float rest = BatRestX();
   const Vec3 miss = StrokeMiss();
-  const float lean = std::clamp(spot.ballSpotAtCreaseLine->position().x - rest + miss.x, -batReachLimit, batReachLimit);
+  float line = spot.ballSpotAtCreaseLine->position().x;
+  if (!ReadsTheTurn()) {
+    const std::vector<Vec3> straightOn = BowledBallPath(batReach->position().z - 1, false);
+    if (!straightOn.empty()) line = straightOn.back().x;
+  }
+  const float lean = std::clamp(line - rest + miss.x, -batReachLimit, batReachLimit);
   const float lift = std::clamp(HeightAtTheBat() - batRestHeight + miss.y, -batReachDown, batReachUp);
   batReach->SetPosition({rest + lean, batReachRestY + lift, batReach->position().z});
 }
@@ -165,11 +170,15 @@ Vec3 MatchController::StrokeMiss() const {
 // The ball's height when it comes level with the bat, from its flight as it is now.
 float MatchController::HeightAtTheBat() const {
   const float batZ = batReach->position().z - 1;  // where the contact ray meets it
-  const std::vector<Vec3> path = BowledBallPath(batZ);
+  const std::vector<Vec3> path = BowledBallPath(batZ, ReadsTheTurn());
   return path.empty() ? ball.transform->position().y : path.back().y;
 }
 
-std::vector<Vec3> MatchController::BowledBallPath(float untilZ) const {
+bool MatchController::ReadsTheTurn() const {
+  return !batsman || std::fabs(batsman.transform->position().x - batsmanInitXPos) <= kGuardShift;
+}
+
+std::vector<Vec3> MatchController::BowledBallPath(float untilZ, bool withTurn) const {
   std::vector<Vec3> path;
   if (!ball) return path;
   constexpr float kTick = 1.0f / 60;
@@ -178,7 +187,7 @@ std::vector<Vec3> MatchController::BowledBallPath(float untilZ) const {
   for (int i = 0; i < 600 && p.z < untilZ; ++i) {
     p = ahead.Step(p, kTick);
     p.x += ahead.SwingStep(kTick);
-    if (ahead.Bounce()) TurnOffThePitch(ahead);
+    if (ahead.Bounce() && withTurn) TurnOffThePitch(ahead);
     path.push_back(p);
   }
   return path;

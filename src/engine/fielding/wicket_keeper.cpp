@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/delivery/match_controller.h"
 #include "engine/delivery/match_links.h"
@@ -306,9 +307,28 @@ void WicketKeeper::StartStumping() {
         st->speed = 2.5f;
       }
   } else {
+    const std::optional<float> heels = HeelsZ();
     mc.batsman.Play("ReturnToCrease2", Random::Range(1.0f, 1.2f));
+    ReturnFromWhereTheStrokeLeftHim(heels);
   }
   if (mc.rules) mc.rules->PlayGameSound("Beaten");
+}
+
+std::optional<float> WicketKeeper::HeelsZ() const {
+  const MatchController& mc = crew_.mc;
+  if (!mc.batsmanLeftShoeBackEdge || !mc.batsmanRightShoeBackEdge) return std::nullopt;
+  return (mc.batsmanLeftShoeBackEdge->position().z + mc.batsmanRightShoeBackEdge->position().z) / 2;
+}
+
+// The way back starts from his guard, but he turns for home from where the stroke carried him: his figure
+// goes down the pitch by as far as his heels had gone, and the clip brings him back from there.
+void WicketKeeper::ReturnFromWhereTheStrokeLeftHim(std::optional<float> strokeHeels) {
+  MatchController& mc = crew_.mc;
+  if (!strokeHeels || !mc.batsman.animation) return;
+  mc.batsman.animation->Sample();
+  const std::optional<float> guard = HeelsZ();
+  if (!guard || *strokeHeels >= *guard) return;
+  mc.batsman.transform->Translate({0, 0, *strokeHeels - *guard});
 }
 
 // Type 1 returns are judged on the shot clip's window; type 2 on the bat or a shoe grounded behind the

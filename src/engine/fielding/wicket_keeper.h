@@ -4,6 +4,7 @@
 // after a hit he runs to his stumps, takes the fielders' throws and runs batsmen out. His state is the
 // engine's `wicketKeeperStatus`; every decided ball ends in one report through the crew.
 
+#include <optional>
 #include <string>
 
 #include "engine/fielding/crew_state.h"
@@ -87,6 +88,8 @@ class WicketKeeper {
   void BallReached();
   bool StumpingChance() const;
   void StartStumping();
+  std::optional<float> HeelsZ() const;
+  void ReturnFromWhereTheStrokeLeftHim(std::optional<float> strokeHeels);
   void RunToStumps();
   void Arrived();
   // Before the bat.
