@@ -8,12 +8,25 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#include "platform/services/callback_thread.h"
 #include "platform/services/house_ads.h"
 #include "platform/services/pending_actions.h"
 #include "services/ads_manager.h"
 
 namespace vc {
 namespace {
+
+// Stopped while it waits for a call not yet due: the call is dropped, and the waking thread touches
+// nothing that went with it (the sanitizers' run catches a read of the freed deadline).
+TEST(CallbackThread, StoppingWhileACallIsAwaitedDropsIt) {
+  std::atomic<bool> ran{false};
+  CallbackThread thread;
+  thread.After(60, [&] { ran = true; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  thread.Stop();
+  thread.After(0, [&] { ran = true; });
+  EXPECT_FALSE(ran);
+}
 
 TEST(PendingActions, KeepsEachPostersOrderAndRunsEveryActionOnce) {
   PendingActions pending;

@@ -34,8 +34,9 @@ void CallbackThread::Run() {
       continue;
     }
     auto first = due_.begin();
-    if (Clock::now() < first->first) {
-      wake_.wait_until(lock, first->first);
+    // The wait reads its deadline again as it wakes, after Stop may have dropped the call it belongs to.
+    if (const Clock::time_point due = first->first; Clock::now() < due) {
+      wake_.wait_until(lock, due);
       continue;
     }
     std::function<void()> call = std::move(first->second);
