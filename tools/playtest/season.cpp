@@ -22,6 +22,7 @@
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/render/image.h"
+#include "platform/store/data_store.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "playtest/ground.h"
@@ -247,6 +248,8 @@ class Run {
     Options game;
     game.dataDir = o_.dataDir;
     if (GameStart start = StartGame(app_, game, false); !start.ok) return Fail(start.error), Ended{};
+    // What this start found stored: a season that ended unseen, its last lines cut off by a kill, shows here.
+    if (!TableLine()) return Ended{};
     soak_ = std::make_unique<SoakMatch>(app_, soakOptions_, out_, err_);
     const int before = match_;
     RunEnd end = Menus();
@@ -324,7 +327,8 @@ class Run {
                  {"rows", rows},
                  {"coins", ProtectedPrefs::GetInt(GC::CoinsKey)},
                  {"tickets", ProtectedPrefs::GetInt(GC::TicketsKey)},
-                 {"ticketsSpent", ProtectedPrefs::GetInt("userSpendTickets")}};
+                 {"ticketsSpent", ProtectedPrefs::GetInt("userSpendTickets")},
+                 {"stored", !app_.engine().Get<DataStore>().pending()}};
     out_ << line.dump() << "\n" << std::flush;
     const std::string fault = TableFault(rows);
     return fault.empty() || Fail(fault);
