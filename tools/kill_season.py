@@ -95,9 +95,11 @@ class Ledger:
     def tabled(self, j, where):
         if j["coins"] < 0 or j["tickets"] < 0:
             self.faults.append(f"{where}: the wallet shows {j['coins']} coins and {j['tickets']} tickets")
-        # The play-offs and a season's end show no rows: the next table may be a new season's.
+        # The play-offs and a season's end show no rows: the next table may be a new season's, once the
+        # game has stored that this one ended.
         if not j["rows"]:
-            self.table = None
+            if j["stored"]:
+                self.table = None
             return
         games = sum(int(r.split("&")[0]) for r in j["rows"]) // 2
         now = (j["stage"], games)

@@ -28,6 +28,7 @@ class TableHeldTest(unittest.TestCase):
             ("an unwritten table below the stored one", [table(20), table(18, stored=False)], 1),
             ("a stored table is held to the last stored one", [table(20), table(22, False), table(19)], 1),
             ("an empty table (the play-offs, a season over) starts afresh", [table(20), table(None), table(2)], 0),
+            ("an unwritten empty table does not", [table(20), table(None, stored=False), table(2)], 1),
             ("a later stage is not held to an earlier one", [table(20), table(4, stage=1)], 0),
         ]
         for name, lines, faults in cases:

@@ -328,10 +328,16 @@ class Run {
                  {"coins", ProtectedPrefs::GetInt(GC::CoinsKey)},
                  {"tickets", ProtectedPrefs::GetInt(GC::TicketsKey)},
                  {"ticketsSpent", ProtectedPrefs::GetInt("userSpendTickets")},
-                 {"stored", !app_.engine().Get<DataStore>().pending()}};
+                 {"stored", Stored()}};
     out_ << line.dump() << "\n" << std::flush;
     const std::string fault = TableFault(rows);
     return fault.empty() || Fail(fault);
+  }
+
+  // Nothing the game shows waits to be written: a store that could not be opened keeps nothing.
+  bool Stored() {
+    DataStore& store = app_.engine().Get<DataStore>();
+    return store.isOpen() && !store.pending();
   }
 
   // The next season's road opens on the overs screen, as for a league never begun.

@@ -9,8 +9,8 @@
 // which the soak's lines come before:
 //   {"type":"table","stage":S,"rows":["played&won&...", ...],"coins":C,"tickets":T,"ticketsSpent":P,"stored":B}
 // and at the end {"type":"season","end":"champion"|"lost the final"|...,"matches":N,"runs":R}.
-// A table's "stored" is false while the game holds changes it could not yet write (a full disk): what the
-// line shows may then be lost by a kill, or by a stop before there is room again.
+// A table's "stored" is false while the game holds changes it could not yet write (a full disk), or has no
+// saved game open at all: what the line shows may then be lost by a kill, or by a stop before there is room.
 //
 // Fails (non-zero, with the seed and what was on screen on the error stream) when a match fails the soak's
 // checks, the table's points or net run rates do not add up, nothing on the menus moves on for 120 s, the

@@ -84,6 +84,8 @@ DataStore::DbOpen DataStore::OpenDb(std::string& error) {
   int code = 0;
   db_ = SqlDb::Open(dir_ + "/save.db", vfs_, code, error);
   if (!db_) return IsDamaged(code) ? DbOpen::damaged : DbOpen::failed;
+  // A start on a full disk must still read the save: the log and its index are kept from the last run.
+  db_->KeepCompanionsOnClose();
   bool ok = db_->QueryText("PRAGMA journal_mode=WAL") == "wal" && db_->Exec("PRAGMA synchronous=FULL");
   std::string check = ok ? db_->QueryText("PRAGMA integrity_check") : "";
   if (ok && check == "ok" && db_->Exec(kSchema)) return DbOpen::ok;
