@@ -342,6 +342,29 @@ TEST(StoreFailureTest, AStartOnAFullDiskFindsWhatWasStoredAndSavesOnceThereIsRoo
   store.Close();
 }
 
+// A saved match is written after every ball: the log of those writes must not grow until it fills a small
+// disk, or the game stops saving with the disk full of its own stale writes.
+TEST(StoreFailureTest, TheSavesOwnLogNeverFillsASmallDisk) {
+  TempDir dir;
+  SmallDisk disk(dir.path());
+  if (!disk.mounted()) GTEST_SKIP() << "a small disk needs root to mount";
+  Engine engine(EngineOptions{1, std::make_shared<ManualClock>()});
+  DataStore& store = engine.Get<DataStore>();
+  ASSERT_TRUE(store.Open(dir.path()).ok());
+  std::string document(20000, 'b');
+  for (int ball = 0; ball < 300; ++ball) {
+    document.replace(0, 8, fmt::format("{:08}", ball));
+    ProtectedPrefs::SetString("Exhibition", document);
+    ProtectedPrefs::SetInt("userCoins", ball);
+    engine.Tick();
+    ASSERT_FALSE(store.pending()) << "ball " << ball;
+  }
+  store.Close();
+  ASSERT_TRUE(store.Open(dir.path()).ok());
+  EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 299);
+  store.Close();
+}
+
 TEST_F(StoreTest, AChangedOrMovedProtectedValueReadsAsMissingAndIsLoggedOnce) {
   Open();
   ProtectedPrefs::SetInt("userCoins", 1000);
