@@ -249,10 +249,10 @@ class Run {
     game.dataDir = o_.dataDir;
     if (GameStart start = StartGame(app_, game, false); !start.ok) return Fail(start.error), Ended{};
     // What this start found stored: a season that ended unseen, its last lines cut off by a kill, shows here.
-    if (!TableLine()) return Ended{};
+    const bool found = TableLine();
     soak_ = std::make_unique<SoakMatch>(app_, soakOptions_, out_, err_);
     const int before = match_;
-    RunEnd end = Menus();
+    RunEnd end = found ? Menus() : RunEnd::failed;
     StopGame();
     return {end, match_ - before};
   }
