@@ -303,66 +303,71 @@ TEST(StoreFailureTest, AFailedCommitKeepsTheFileWholeAndIsRetriedUntilItSucceeds
   }
 }
 
+// A save on a small disk of its own.
+struct SmallDiskTest : ::testing::Test {
+  void SetUp() override {
+    if (!disk.mounted()) GTEST_SKIP() << "a small disk needs root to mount";
+  }
+  DataStore& store() { return engine.Get<DataStore>(); }
+  ::testing::AssertionResult Open() {
+    StoreOpenResult opened = store().Open(dir.path());
+    return opened.ok() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << opened.message;
+  }
+
+  TempDir dir;
+  SmallDisk disk{dir.path()};
+  Engine engine{EngineOptions{1, std::make_shared<ManualClock>()}};
+};
+
 // The game may start while the disk is full: it must still find what it stored, play on, and save once there
 // is room, as it does when the disk fills during play.
-TEST(StoreFailureTest, AStartOnAFullDiskFindsWhatWasStoredAndSavesOnceThereIsRoom) {
-  TempDir dir;
-  SmallDisk disk(dir.path());
-  if (!disk.mounted()) GTEST_SKIP() << "a small disk needs root to mount";
-  Engine engine(EngineOptions{1, std::make_shared<ManualClock>()});
-  DataStore& store = engine.Get<DataStore>();
-  ASSERT_TRUE(store.Open(dir.path()).ok());
+TEST_F(SmallDiskTest, AStartOnAFullDiskFindsWhatWasStoredAndSavesOnceThereIsRoom) {
+  ASSERT_TRUE(Open());
   ProtectedPrefs::SetInt("userCoins", 500);
   PlainPrefs::SetInt("isluagueUnlock", 1);
   engine.Tick();
-  store.Close();
+  store().Close();
 
   disk.Fill();
   for (int start = 0; start < 2; ++start) {
     SCOPED_TRACE(start == 0 ? "after a clean stop" : "after a stop that could not save");
-    StoreOpenResult opened = store.Open(dir.path());
-    ASSERT_TRUE(opened.ok()) << opened.message;
+    ASSERT_TRUE(Open());
     EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 500);
     EXPECT_EQ(PlainPrefs::GetInt("isluagueUnlock"), 1);
     ProtectedPrefs::SetInt("userCoins", 700);
     engine.Tick();
-    EXPECT_TRUE(store.pending());
-    store.Close();
+    EXPECT_TRUE(store().pending());
+    store().Close();
   }
 
-  ASSERT_TRUE(store.Open(dir.path()).ok());
+  ASSERT_TRUE(Open());
   ProtectedPrefs::SetInt("userCoins", 900);
   engine.Tick();
   disk.Free();
   engine.Tick(70);
-  EXPECT_FALSE(store.pending());
-  store.Close();
-  ASSERT_TRUE(store.Open(dir.path()).ok());
+  EXPECT_FALSE(store().pending());
+  store().Close();
+  ASSERT_TRUE(Open());
   EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 900);
-  store.Close();
+  store().Close();
 }
 
 // A saved match is written after every ball: the log of those writes must not grow until it fills a small
 // disk, or the game stops saving with the disk full of its own stale writes.
-TEST(StoreFailureTest, TheSavesOwnLogNeverFillsASmallDisk) {
-  TempDir dir;
-  SmallDisk disk(dir.path());
-  if (!disk.mounted()) GTEST_SKIP() << "a small disk needs root to mount";
-  Engine engine(EngineOptions{1, std::make_shared<ManualClock>()});
-  DataStore& store = engine.Get<DataStore>();
-  ASSERT_TRUE(store.Open(dir.path()).ok());
+TEST_F(SmallDiskTest, TheSavesOwnLogNeverFillsASmallDisk) {
+  ASSERT_TRUE(Open());
   std::string document(20000, 'b');
   for (int ball = 0; ball < 300; ++ball) {
     document.replace(0, 8, fmt::format("{:08}", ball));
     ProtectedPrefs::SetString("Exhibition", document);
     ProtectedPrefs::SetInt("userCoins", ball);
     engine.Tick();
-    ASSERT_FALSE(store.pending()) << "ball " << ball;
+    ASSERT_FALSE(store().pending()) << "ball " << ball;
   }
-  store.Close();
-  ASSERT_TRUE(store.Open(dir.path()).ok());
+  store().Close();
+  ASSERT_TRUE(Open());
   EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 299);
-  store.Close();
+  store().Close();
 }
 
 TEST_F(StoreTest, AChangedOrMovedProtectedValueReadsAsMissingAndIsLoggedOnce) {
