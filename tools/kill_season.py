@@ -9,8 +9,10 @@ the next start must work and go on from what was stored:
     stored totals of a resumed match, the points table adding up);
   * a match that a kill cut short resumes from its last or its last but one ball: across the kills in a
     match, the valid balls its ball lines printed are the balls it recorded, give or take one a kill;
-  * the points table never goes back: a later table has played at least the games of an earlier one, at
-    the same stage of the season; its games are paid for (tickets spent); and the wallet never shows less than nothing;
+  * the points table never goes back: a later table has played at least the games of an earlier stored one,
+    at the same stage of the season (a table line says whether the game had stored what it shows: one shown
+    while the disk was full may be lost); its games are paid for (tickets spent); and the wallet never shows
+    less than nothing;
   * the wallet is what was started with, plus everything earned, less everything spent: the game logs each
     change of a balance ("Wallet: coins 1000 -> 1100 at tick 532"), each must start from the balance the
     one before left, and a run starts from the balance the last run left, or, when that run was killed, the
@@ -47,7 +49,7 @@ class Ledger:
         self.balls = 0  # valid balls printed in the match under way
         self.kills = 0  # kills that landed in the match under way
         self.innings = 0
-        self.table = None  # (stage, games played) of the last table seen
+        self.table = None  # (stage, games played) of the last stored table seen
         self.checked = 0  # matches whose balls were held against their records
         self.unsaved = 0  # matches whose last balls were lost, as the game said, on a full disk
         self.skip = False  # the match under way is one of them
@@ -93,9 +95,11 @@ class Ledger:
     def tabled(self, j, where):
         if j["coins"] < 0 or j["tickets"] < 0:
             self.faults.append(f"{where}: the wallet shows {j['coins']} coins and {j['tickets']} tickets")
-        # The play-offs and a season's end show no rows: the next table may be a new season's.
+        # The play-offs and a season's end show no rows: the next table may be a new season's, once the
+        # game has stored that this one ended.
         if not j["rows"]:
-            self.table = None
+            if j["stored"]:
+                self.table = None
             return
         games = sum(int(r.split("&")[0]) for r in j["rows"]) // 2
         now = (j["stage"], games)
@@ -104,7 +108,10 @@ class Ledger:
         # A league match is played only once its fee is paid in tickets.
         if now[0] == 0 and games and j["ticketsSpent"] <= 0:
             self.faults.append(f"{where}: {games} league games played for {j['ticketsSpent']} tickets spent")
-        self.table = now
+        # A table the game could not yet write is held to the stored one before it, but a later table is not
+        # held to it: a kill, or a stop while the disk is still full, may lose it.
+        if j["stored"]:
+            self.table = now
 
 
 WALLET_LINE = re.compile(rb"Wallet: (coins|tickets) (-?\d+) -> (-?\d+) at tick (\d+)|(" + LOST_ON_FULL_DISK + rb")")

@@ -217,7 +217,8 @@ int main(int argc, char** argv) {
   CLI::App* season = cli.add_subcommand(
       "season",
       "Play a premier-league season to its end from a new save through the menus and real matches, restarting "
-      "the game between matches and in the middle of some; the soak's lines and the points table after each match");
+      "the game between matches and in the middle of some; the soak's lines, and the points table at each start "
+      "and after each match");
   season->add_option("--seed", seasonOptions.seed, "Seed of the season's matches, plan and player");
   season->add_option("--data-dir", options.dataDir, "Folder for the saved game (default: a scratch save)");
   season->add_option("--overs", seasonOptions.overs, "The league's overs, shortened to this")

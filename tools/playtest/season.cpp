@@ -22,6 +22,7 @@
 #include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "platform/render/image.h"
+#include "platform/store/data_store.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
 #include "playtest/ground.h"
@@ -247,9 +248,11 @@ class Run {
     Options game;
     game.dataDir = o_.dataDir;
     if (GameStart start = StartGame(app_, game, false); !start.ok) return Fail(start.error), Ended{};
+    // What this start found stored: a season that ended unseen, its last lines cut off by a kill, shows here.
+    const bool found = TableLine();
     soak_ = std::make_unique<SoakMatch>(app_, soakOptions_, out_, err_);
     const int before = match_;
-    RunEnd end = Menus();
+    RunEnd end = found ? Menus() : RunEnd::failed;
     StopGame();
     return {end, match_ - before};
   }
@@ -324,10 +327,17 @@ class Run {
                  {"rows", rows},
                  {"coins", ProtectedPrefs::GetInt(GC::CoinsKey)},
                  {"tickets", ProtectedPrefs::GetInt(GC::TicketsKey)},
-                 {"ticketsSpent", ProtectedPrefs::GetInt("userSpendTickets")}};
+                 {"ticketsSpent", ProtectedPrefs::GetInt("userSpendTickets")},
+                 {"stored", Stored()}};
     out_ << line.dump() << "\n" << std::flush;
     const std::string fault = TableFault(rows);
     return fault.empty() || Fail(fault);
+  }
+
+  // Nothing the game shows waits to be written: a store that could not be opened keeps nothing.
+  bool Stored() {
+    DataStore& store = app_.engine().Get<DataStore>();
+    return store.isOpen() && !store.pending();
   }
 
   // The next season's road opens on the overs screen, as for a league never begun.

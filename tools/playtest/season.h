@@ -5,9 +5,12 @@
 // player. The game is started afresh between some matches and in the middle of others, each time as a new
 // process on the same data folder, so the season goes on from what the game stored.
 //
-// Prints the soak's lines for each match, then the stored points table and the wallet:
-//   {"type":"table","stage":S,"rows":["played&won&...", ...],"coins":C,"tickets":T,"ticketsSpent":P}
+// Prints the stored points table and the wallet as each start of the game finds them, and after each match,
+// which the soak's lines come before:
+//   {"type":"table","stage":S,"rows":["played&won&...", ...],"coins":C,"tickets":T,"ticketsSpent":P,"stored":B}
 // and at the end {"type":"season","end":"champion"|"lost the final"|...,"matches":N,"runs":R}.
+// A table's "stored" is false while the game holds changes it could not yet write (a full disk), or has no
+// saved game open at all: what the line shows may then be lost by a kill, or by a stop before there is room.
 //
 // Fails (non-zero, with the seed and what was on screen on the error stream) when a match fails the soak's
 // checks, the table's points or net run rates do not add up, nothing on the menus moves on for 120 s, the

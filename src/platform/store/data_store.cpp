@@ -84,7 +84,12 @@ DataStore::DbOpen DataStore::OpenDb(std::string& error) {
   int code = 0;
   db_ = SqlDb::Open(dir_ + "/save.db", vfs_, code, error);
   if (!db_) return IsDamaged(code) ? DbOpen::damaged : DbOpen::failed;
-  bool ok = db_->QueryText("PRAGMA journal_mode=WAL") == "wal" && db_->Exec("PRAGMA synchronous=FULL");
+  // A start on a full disk must still read the save: the log and its index are kept from the last run.
+  db_->KeepCompanionsOnClose();
+  // The save is some tens of kilobytes, written after every ball: its log is folded back into the file every
+  // few hundred kilobytes rather than at SQLite's default of megabytes, which can fill a small disk on its own.
+  bool ok = db_->QueryText("PRAGMA journal_mode=WAL") == "wal" && db_->Exec("PRAGMA synchronous=FULL") &&
+            db_->Exec("PRAGMA wal_autocheckpoint=64");
   std::string check = ok ? db_->QueryText("PRAGMA integrity_check") : "";
   if (ok && check == "ok" && db_->Exec(kSchema)) return DbOpen::ok;
   bool badCheck = !check.empty() && check != "ok";

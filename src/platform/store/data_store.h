@@ -1,6 +1,7 @@
 #pragma once
 // The saved game: the plain and the protected preference stores in one SQLite file, <data dir>/save.db,
-// in write-ahead-log mode with full syncs.
+// in write-ahead-log mode with full syncs. The log and its index stay beside the file between runs (the log
+// emptied at a clean close), so that a start on a full disk still opens the save and plays on from it.
 //
 // Writes go to memory at once, so reads see them at once; all the writes of one tick are committed together
 // at its end, so that a crash keeps either all of a frame's changes or none. A commit that fails (a full or

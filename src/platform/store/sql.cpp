@@ -70,4 +70,10 @@ std::string SqlDb::QueryText(const char* sql) {
 
 void SqlDb::KeepLogOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
 
+void SqlDb::KeepCompanionsOnClose() {
+  int keep = 1;
+  sqlite3_file_control(db_, "main", SQLITE_FCNTL_PERSIST_WAL, &keep);
+  Exec("PRAGMA journal_size_limit=0");
+}
+
 }  // namespace vc

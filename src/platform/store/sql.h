@@ -50,6 +50,9 @@ class SqlDb {
   bool inTransaction() const { return !sqlite3_get_autocommit(db_); }
   // Closing will not checkpoint: the write-ahead log stays beside the file as it is.
   void KeepLogOnClose();
+  // Closing leaves the write-ahead log (emptied, once all of it is in the file) and its index beside the
+  // file, so that the next open needs no room on the disk to make them again.
+  void KeepCompanionsOnClose();
   sqlite3* raw() const { return db_; }
 
  private:

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
@@ -90,6 +92,33 @@ int Mode(const std::string& path) {
   ::stat(path.c_str(), &st);
   return st.st_mode & 0777;
 }
+
+// A disk of 1 MB of its own over `dir` (root only), which can be filled to its last byte and freed again.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& dir) : dir_(dir) {
+    mounted_ = ::geteuid() == 0 && ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=1m") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  void Fill() {
+    FILE* f = std::fopen((dir_ + "/filler").c_str(), "wb");
+    std::setvbuf(f, nullptr, _IONBF, 0);
+    for (size_t size : {65536, 4096, 512, 1}) {
+      std::string block(size, '\0');
+      while (std::fwrite(block.data(), 1, size, f) == size) {
+      }
+    }
+    std::fclose(f);
+  }
+  void Free() { std::remove((dir_ + "/filler").c_str()); }
+
+ private:
+  std::string dir_;
+  bool mounted_ = false;
+};
 
 // A data folder with its own engine and store.
 struct Save {
@@ -272,6 +301,73 @@ TEST(StoreFailureTest, AFailedCommitKeepsTheFileWholeAndIsRetriedUntilItSucceeds
     EXPECT_EQ(ProtectedPrefs::GetString("Exhibition"), document);
     EXPECT_FALSE(PlainPrefs::HasKey("InstallationPopup"));
   }
+}
+
+// A save on a small disk of its own.
+struct SmallDiskTest : ::testing::Test {
+  void SetUp() override {
+    if (!disk.mounted()) GTEST_SKIP() << "a small disk needs root to mount";
+  }
+  DataStore& store() { return engine.Get<DataStore>(); }
+  ::testing::AssertionResult Open() {
+    StoreOpenResult opened = store().Open(dir.path());
+    return opened.ok() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << opened.message;
+  }
+
+  TempDir dir;
+  SmallDisk disk{dir.path()};
+  Engine engine{EngineOptions{1, std::make_shared<ManualClock>()}};
+};
+
+// The game may start while the disk is full: it must still find what it stored, play on, and save once there
+// is room, as it does when the disk fills during play.
+TEST_F(SmallDiskTest, AStartOnAFullDiskFindsWhatWasStoredAndSavesOnceThereIsRoom) {
+  ASSERT_TRUE(Open());
+  ProtectedPrefs::SetInt("userCoins", 500);
+  PlainPrefs::SetInt("isluagueUnlock", 1);
+  engine.Tick();
+  store().Close();
+
+  disk.Fill();
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "after a clean stop" : "after a stop that could not save");
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 500);
+    EXPECT_EQ(PlainPrefs::GetInt("isluagueUnlock"), 1);
+    ProtectedPrefs::SetInt("userCoins", 700);
+    engine.Tick();
+    EXPECT_TRUE(store().pending());
+    store().Close();
+  }
+
+  ASSERT_TRUE(Open());
+  ProtectedPrefs::SetInt("userCoins", 900);
+  engine.Tick();
+  disk.Free();
+  engine.Tick(70);
+  EXPECT_FALSE(store().pending());
+  store().Close();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 900);
+  store().Close();
+}
+
+// A saved match is written after every ball: the log of those writes must not grow until it fills a small
+// disk, or the game stops saving with the disk full of its own stale writes.
+TEST_F(SmallDiskTest, TheSavesOwnLogNeverFillsASmallDisk) {
+  ASSERT_TRUE(Open());
+  std::string document(20000, 'b');
+  for (int ball = 0; ball < 300; ++ball) {
+    document.replace(0, 8, fmt::format("{:08}", ball));
+    ProtectedPrefs::SetString("Exhibition", document);
+    ProtectedPrefs::SetInt("userCoins", ball);
+    engine.Tick();
+    ASSERT_FALSE(store().pending()) << "ball " << ball;
+  }
+  store().Close();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(ProtectedPrefs::GetInt("userCoins"), 299);
+  store().Close();
 }
 
 TEST_F(StoreTest, AChangedOrMovedProtectedValueReadsAsMissingAndIsLoggedOnce) {
