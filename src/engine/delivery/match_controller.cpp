@@ -303,7 +303,8 @@ void MatchController::ActivateBowlerSideChangeViaUI() {
 
 void MatchController::GameIsPaused(bool pauseStatus) {
   if (pauseStatus) {
-    gamePausedTimeScale = Time::timeScale();
+    if (!pauseHolds_) gamePausedTimeScale = Time::timeScale();
+    pauseHolds_ = true;
     Time::SetTimeScale(0);
   } else {
     gamePaused = true;
@@ -358,8 +359,15 @@ void MatchController::EnablePauseCountDown3() {
 
 void MatchController::pauseCountdown() {
   Time::SetTimeScale(gamePaused ? gamePausedTimeScale : 1);
-  gamePaused = false;
+  gamePaused = pauseHolds_ = false;
   destroyCountDown();
+}
+
+void MatchController::SetPlayTimeScale(float scale) {
+  if (pauseHolds_)
+    gamePausedTimeScale = scale;
+  else
+    Time::SetTimeScale(scale);
 }
 
 void MatchController::destroyCountDown() {
