@@ -186,5 +186,27 @@ TEST_F(ReviewPauseTest, AThirdUmpireReplayEndsAPauseThatItsScreenWouldHide) {
   EXPECT_EQ(Time::timeScale(), 1);
 }
 
+// The window loses its focus while the resume counts down: the match pauses again, and that countdown,
+// cut short, neither runs play under the new pause nor leaves the game stopped after the next resume.
+TEST_F(ReviewPauseTest, APauseDuringTheResumeCountdownResumesToPlayAfterwards) {
+  Time::SetTimeScale(1);
+  mc().BowlNextBall("computer", "user");
+  gm->action = GameModeAction::Idle;  // the match intro, which allows no pause, is over
+  gm->CanPauseGame = true;
+  Pause();
+  Resume();
+  RealSeconds(1.5f);
+  ASSERT_TRUE(mc().PauseHolds());
+  engine.SetFocused(false);
+  engine.SetFocused(true);
+  ASSERT_TRUE(gm->isGamePaused && PauseScreenUp());
+  RealSeconds(3);
+  EXPECT_EQ(Time::timeScale(), 0) << "the first countdown resumed play under the pause";
+  EXPECT_TRUE(gm->isGamePaused && PauseScreenUp());
+  Resume();
+  ASSERT_TRUE(TickUntil([&] { return !mc().PauseHolds(); }, 5));
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
 }  // namespace
 }  // namespace vc::test

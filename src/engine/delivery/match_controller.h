@@ -353,6 +353,8 @@ class MatchController : public GenericSingleton<MatchController> {
   void EnablePauseCountDown3();
   void CountBeat(const char* label, std::function<void()> next);
   void destroyCountDown();
+  void StopPauseCountDown();
+  void ClearCountDown();
   void ResetFlags();
   void ResetActorsForBowlerType();
   void ResetStrikerAndBowler();
