@@ -208,5 +208,21 @@ TEST_F(ReviewPauseTest, APauseDuringTheResumeCountdownResumesToPlayAfterwards) {
   EXPECT_EQ(Time::timeScale(), 1);
 }
 
+// The camera's close-in on the bowler ends by itself, even in the pause: the bowling meters it calls up
+// wait under the pause screen, which stays the one thing to press, and come with the resume.
+TEST_F(ReviewPauseTest, BowlingMetersCalledUpUnderAPauseWaitForTheResume) {
+  Time::SetTimeScale(1);
+  mc().BowlNextBall("user", "computer");
+  gm->action = GameModeAction::Idle;
+  Pause();
+  gm->ShowBowlingInterface(true);
+  engine.Tick();
+  EXPECT_EQ(Visible("SpeedArrow"), nullptr) << "the meters stand over the pause screen";
+  EXPECT_NE(Visible("resumeBtn"), nullptr);
+  Resume();
+  ASSERT_TRUE(TickUntil([&] { return !mc().PauseHolds(); }, 5));
+  EXPECT_NE(Visible("SpeedArrow"), nullptr);
+}
+
 }  // namespace
 }  // namespace vc::test
