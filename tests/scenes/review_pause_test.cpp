@@ -1,7 +1,8 @@
 // A pause taken while a review is in hand, in the real stadium with its match rules, screens, reviews and
 // replays: the review waits under the pause screen, untouchable, and the match resumes to it; a replay
-// that takes the screen from a pause ends the pause with it. The match must never stand paused with no
-// pause screen, where nothing the player presses moves it on.
+// that takes the screen from a pause ends the pause with it; what comes up by itself under a pause (a
+// second pause, the bowling meters) waits for the resume. The match must never stand paused with no pause
+// screen, or with the pause screen out of reach, where nothing the player presses moves it on.
 
 #include <gtest/gtest.h>
 
