@@ -77,6 +77,11 @@ EdgeVerdict EdgeReviewVerdict(bool givenOut, bool edged) {
 
 MatchController* EdgeReview::Engine() const { return MatchController::instance(); }
 
+bool EdgeReview::PausedUnder() const {
+  const MatchController* mc = Engine();
+  return mc && mc->PauseHolds();
+}
+
 void EdgeReview::EnableCamera(const char* name, bool on) const {
   if (GameObject* o = gameObject().scene().Find(name))
     if (auto* camera = o->GetComponent<Camera>()) camera->SetEnabled(on);
@@ -139,7 +144,11 @@ void EdgeReview::ShowUltraEdgeReview(const BallReport& report) {
   // once, and the replayed ball's own report goes no further, the parked one being the ball's.
   if (const MatchController* mc = Engine(); mc && mc->replayMode) return GiveVerdict();
   parked = report;
-  Time::SetTimeScale(0);
+  // The game stands still behind the prompt; a pause taken as the ball came in brings that back.
+  if (MatchController* mc = Engine())
+    mc->SetPlayTimeScale(0);
+  else
+    Time::SetTimeScale(0);
   prompt = {};
   prompt.shown = prompt.yesShown = true;
   prompt.noShown = UserCanAskReview;
@@ -161,9 +170,10 @@ void EdgeReview::Update() {
   if (MatchController* mc = Engine(); mc && stage_ == Stage::Rewind) PlayBack(*mc);
 }
 
-// The prompt counts 6 down to 1 over 5 s of real time, since the game stands still behind it.
+// The prompt counts 6 down to 1 over 5 s of real time, since the game stands still behind it. A pause
+// holds it where it is until the match resumes.
 void EdgeReview::TickPrompt() {
-  if (!prompt.shown || prompt.askedForReview) return;
+  if (!prompt.shown || prompt.askedForReview || PausedUnder()) return;
   promptClock_ += Time::unscaledDeltaTime();
   const float t = std::min(promptClock_, kPromptSeconds);
   prompt.timerText = std::to_string(static_cast<int>(6 - t));

@@ -80,6 +80,8 @@ class EdgeReview : public GenericSingleton<EdgeReview> {
   // A caught-behind signal has played and a side may still review it: the rules park the ball here.
   bool EdgeReviewOpen() const;
   void ShowUltraEdgeReview(const BallReport& report);
+  // The match is paused: the prompt stands aside, its countdown held, until the resume has ended.
+  bool PausedUnder() const;
   void YesBtnClicked() { GiveReviewReward(); }
   void NoBtnClicked();
   void GiveReviewReward();

@@ -70,8 +70,10 @@ void EdgeReviewScreen::Awake() {
 
 void EdgeReviewScreen::LateUpdate() {
   const EdgeReview* review = EdgeReview::instance();
-  prompt_->SetActive(review && review->prompt.shown);
-  if (review && review->prompt.shown) ShowPrompt();
+  // The pause screen takes the prompt's place: its buttons are not there to be pressed under it.
+  const bool promptUp = review && review->prompt.shown && !review->PausedUnder();
+  prompt_->SetActive(promptUp);
+  if (promptUp) ShowPrompt();
   ShowVerdict(review ? review->snickoStatus : "");
   const bool cutScene = review && review->CutSceneShowing();
   trace_->SetActive(cutScene);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/delivery/match_controller.h"
 #include "frontend/shell.h"
 #include "platform/app/resources.h"
 #include "platform/core/time.h"
@@ -55,10 +56,13 @@ void LbwReviewScreen::Awake() {
 
 void LbwReviewScreen::LateUpdate() {
   const LbwReview* review = LbwReview::instance();
-  holder_->SetActive(review && review->panel.shown);
+  // The pause screen takes the offer's place: its buttons are not there to be pressed under it.
+  const MatchController* mc = MatchController::instance();
+  const bool offerUp = review && review->panel.shown && !(mc && mc->PauseHolds());
+  holder_->SetActive(offerUp);
   results_->SetActive(review && review->resultsShown);
   if (!review) return;
-  if (review->panel.shown) ShowPanel();
+  if (offerUp) ShowPanel();
   if (!review->resultsShown) return;
   for (int i = 0; i < 4; ++i) ShowRow(i);
   shotNote_->SetActive(review->rows[4].shown);

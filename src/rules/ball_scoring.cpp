@@ -105,6 +105,9 @@ void GameMode::ShowBowlingInterface(bool show) {
   if (meters) {
     meters->Hide(false);
     meters->ActivateBowlingControls();
+    // Called up under a pause (the camera's close-in on the bowler ends by itself), they wait beneath the
+    // pause screen; its resume shows them.
+    if (isGamePaused) meters->Hide(true);
   }
   if (!UserTeamBats() && screens) screens->PreviewScreenHideBtns(true);
 }

@@ -110,7 +110,7 @@ void GameMode::GameIsOnThirdUmpireRunoutReplay() {
   GC::ReplayShowing = true;
   CanPauseGame = false;
   HidePlayHud();
-  if (screens) screens->PauseGameScreenHide(true);
+  ClosePauseScreen();
   ShowReplayCaption(true);
   skipStatus = ReplayKind::thirdUmpireRunoutReplay;
 }
@@ -119,8 +119,20 @@ void GameMode::GameIsOnThirdUmpireRunoutReplay() {
 void GameMode::GameIsNotOnStumpingReplay() {
   ShowReplayCaption(false);
   HidePlayHud();
-  if (screens) screens->PauseGameScreenHide(true);
+  ClosePauseScreen();
   skipStatus = ReplayKind::none;
+}
+
+// The replay or the decision board takes the screen from the pause screen. A pause that came in the same
+// moment ends with its screen, at once: nothing would be left on screen to resume it.
+void GameMode::ClosePauseScreen() {
+  if (screens) screens->PauseGameScreenHide(true);
+  if (!isGamePaused) return;
+  isGamePaused = CanResumeGame = false;
+  if (MatchController* mc = MatchController::instance()) {
+    mc->CanShowCountDown = false;
+    mc->GameIsPaused(false);
+  }
 }
 
 void GameMode::ShowReplayCaption(bool show) {

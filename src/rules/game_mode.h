@@ -138,6 +138,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   void GameIsOnReplay();
   void GameIsOnStumpingReplay() override;
   void GameIsOnThirdUmpireRunoutReplay() override;
+  void ClosePauseScreen();
   void GameIsNotOnStumpingReplay();
   void ReplayIsNotShown();
   void SkipReplay();

@@ -303,7 +303,11 @@ void MatchController::ActivateBowlerSideChangeViaUI() {
 
 void MatchController::GameIsPaused(bool pauseStatus) {
   if (pauseStatus) {
-    gamePausedTimeScale = Time::timeScale();
+    // Paused again while the resume still counts down: the time to bring back is the first pause's, and
+    // that countdown ends here, unfinished, lest it resume play under this pause.
+    if (!pauseHolds_) gamePausedTimeScale = Time::timeScale();
+    pauseHolds_ = true;
+    if (gamePaused) StopPauseCountDown();
     Time::SetTimeScale(0);
   } else {
     gamePaused = true;
@@ -358,15 +362,31 @@ void MatchController::EnablePauseCountDown3() {
 
 void MatchController::pauseCountdown() {
   Time::SetTimeScale(gamePaused ? gamePausedTimeScale : 1);
-  gamePaused = false;
+  gamePaused = pauseHolds_ = false;
   destroyCountDown();
 }
 
+void MatchController::SetPlayTimeScale(float scale) {
+  if (pauseHolds_)
+    gamePausedTimeScale = scale;
+  else
+    Time::SetTimeScale(scale);
+}
+
 void MatchController::destroyCountDown() {
-  if (rules) {
-    rules->EnablePauseButton(true);
-    rules->HideUIMenu(false);
-  }
+  if (rules) rules->EnablePauseButton(true);
+  ClearCountDown();
+}
+
+void MatchController::StopPauseCountDown() {
+  gamePaused = false;
+  if (resumeGO)
+    for (const char* label : {"three", "two", "one"}) TableTween::Stop(*ui::WidgetObject(resumeGO, label));
+  ClearCountDown();
+}
+
+void MatchController::ClearCountDown() {
+  if (rules) rules->HideUIMenu(false);
   if (resumeGO) {
     resumeGO->SetActive(false);
     for (const char* label : {"three", "two", "one"}) {

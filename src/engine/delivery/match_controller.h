@@ -225,6 +225,10 @@ class MatchController : public GenericSingleton<MatchController> {
   void BlockBowlerSideChange() { bowlerIsWaiting = false; }
   void GameIsPaused(bool pauseStatus);
   void pauseCountdown();
+  // From the pause until the resume countdown has ended: what runs on real time waits meanwhile.
+  bool PauseHolds() const { return pauseHolds_; }
+  // Sets the time scale, or, while a pause holds, the one that its resume brings back.
+  void SetPlayTimeScale(float scale);
   void ActivateColliders(bool on);
   void ShowFielder10(bool fielder10Status, bool ball10Status);
   void ShowBowler(bool show) { bowler.Show(show); }
@@ -345,6 +349,7 @@ class MatchController : public GenericSingleton<MatchController> {
   void Update() override;
 
  private:
+  bool pauseHolds_ = false;
   void FindActors();
   void ReadStartPositions();
   void Dispatch();
@@ -353,6 +358,8 @@ class MatchController : public GenericSingleton<MatchController> {
   void EnablePauseCountDown3();
   void CountBeat(const char* label, std::function<void()> next);
   void destroyCountDown();
+  void StopPauseCountDown();
+  void ClearCountDown();
   void ResetFlags();
   void ResetActorsForBowlerType();
   void ResetStrikerAndBowler();
