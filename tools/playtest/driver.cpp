@@ -96,14 +96,20 @@ bool Driver::Press(const std::string& name) {
     error_ = fmt::format("\"{}\" is shown but cannot be pressed", name);
     return false;
   }
-  // A control drawn under another takes no tap: the player cannot press it either.
-  GameObject* hit = ui::UiSystem::Get().Raycast(best->screenRect.center());
-  for (GameObject* o = hit; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
-    if (o->name() != best->name) continue;
+  GameObject* hit = nullptr;
+  if (ReachedAt(*best, &hit)) {
     Tap(best->screenRect.center());
     return true;
   }
   error_ = fmt::format("\"{}\" lies under \"{}\"", name, hit ? hit->name() : "nothing");
+  return false;
+}
+
+bool ReachedAt(const ui::ControlInfo& control, GameObject** hit) {
+  GameObject* top = ui::UiSystem::Get().Raycast(control.screenRect.center());
+  if (hit) *hit = top;
+  for (GameObject* o = top; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
+    if (o->name() == control.name) return true;
   return false;
 }
 

@@ -8,10 +8,21 @@
 #include "platform/app/application.h"
 #include "playtest/script.h"
 
+namespace vc {
+class GameObject;
+namespace ui {
+struct ControlInfo;
+}
+}  // namespace vc
+
 namespace vc::playtest {
 
 // The controls on screen, by name, each interactable one marked "*": " pauseBtn* stripText".
 std::string ControlsOnScreen();
+
+// What a tap at the middle of `control` lands on; true when that is the control (or a part of it). A control
+// drawn under another takes no tap: the player cannot press it either.
+bool ReachedAt(const ui::ControlInfo& control, GameObject** hit = nullptr);
 
 class Driver {
  public:

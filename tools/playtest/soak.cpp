@@ -35,6 +35,7 @@
 #include "platform/render/renderers.h"
 #include "platform/store/prefs.h"
 #include "platform/ui/ui_system.h"
+#include "playtest/driver.h"
 #include "playtest/ground.h"
 #include "playtest/resident.h"
 #include "rules/game_mode.h"
@@ -220,10 +221,12 @@ class Player {
     // A review offered: the novice takes it, the others let the decision stand.
     const bool review = kind_ == "novice";
     for (const char* name : {review ? "yesBtn" : "noBtn", review ? "yesButton" : "noButton"})
-      if (const ui::ControlInfo* c = Showing(shown, name); c && c->interactable) return Tap(c->screenRect.center());
+      if (const ui::ControlInfo* c = Showing(shown, name); c && c->interactable && ReachedAt(*c))
+        return Tap(c->screenRect.center());
+    // He presses what he can see: a button under a panel laid over it is not an answer.
     for (const char* name : kAnswers) {
       const ui::ControlInfo* c = Showing(shown, name);
-      if (!c || !c->interactable) continue;
+      if (!c || !c->interactable || !ReachedAt(*c)) continue;
       // A replay: the novice watches it to its end, the others skip it at a moment of chance.
       if (std::string_view(name) == "skipBtn" && (kind_ == "novice" || rng_.Range(0, 30) != 0)) continue;
       return Tap(c->screenRect.center());
