@@ -181,5 +181,29 @@ TEST_F(MatchFlowTest, AFourPostedAsThePauseOpensKeepsItsBannerForTheResume) {
   EXPECT_EQ(gm->deliveriesStarted, deliveries + 1) << "the four's end comes once";
 }
 
+// The pause button is back as the resume countdown runs: a second pause then stops the countdown, and
+// the next resume counts down again and sets the match's clock going, not the clock it found stopped.
+TEST_F(MatchFlowTest, APauseDuringTheResumeCountdownStillResumesTheMatch) {
+  ASSERT_TRUE(ToNextBall());
+  MatchController* mc = MatchController::instance();
+  mc->resumeGO = ui::UiLayout::Load("ui/resume_countdown", *engine.scenes().active());
+  gm->CanPauseGame = true;
+  ScoreBoard::instance()->pauseGame();
+  Click(PauseGameScreen::instance(), "resumeBtn");
+  Wait(0.5f);
+  ASSERT_TRUE(mc->resumeGO->activeSelf()) << "counting down";
+  ScoreBoard::instance()->pauseGame();
+  ASSERT_TRUE(gm->isGamePaused);
+  const float stopped = Time::time();
+  Wait(5);
+  EXPECT_FALSE(mc->resumeGO->activeSelf());
+  EXPECT_EQ(Time::time(), stopped) << "the clock stands still under the pause screen";
+  Click(PauseGameScreen::instance(), "resumeBtn");
+  Wait(4);
+  EXPECT_FALSE(mc->resumeGO->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_GT(Time::time(), stopped);
+}
+
 }  // namespace
 }  // namespace vc::test

@@ -303,7 +303,12 @@ void MatchController::ActivateBowlerSideChangeViaUI() {
 
 void MatchController::GameIsPaused(bool pauseStatus) {
   if (pauseStatus) {
-    gamePausedTimeScale = Time::timeScale();
+    // A pause during the resume countdown stops it: its end would set the clock going under the pause
+    // screen, and the clock it stopped is not the one to give back on the next resume.
+    if (gamePaused)
+      StopCountDown();
+    else
+      gamePausedTimeScale = Time::timeScale();
     Time::SetTimeScale(0);
   } else {
     gamePaused = true;
@@ -367,15 +372,24 @@ void MatchController::destroyCountDown() {
     rules->EnablePauseButton(true);
     rules->HideUIMenu(false);
   }
-  if (resumeGO) {
-    resumeGO->SetActive(false);
-    for (const char* label : {"three", "two", "one"}) {
-      GameObject* number = ui::WidgetObject(resumeGO, label);
-      number->transform().SetLocalScale({0, 0, 1});
-      number->GetComponent<ui::Label>()->color.w = 1;
-    }
-  }
+  ResetCountDown();
   userBowlerCanMoveBowlingSpot = true;
+}
+
+void MatchController::StopCountDown() {
+  if (resumeGO)
+    for (const char* label : {"three", "two", "one"}) TableTween::Stop(*ui::WidgetObject(resumeGO, label));
+  ResetCountDown();
+}
+
+void MatchController::ResetCountDown() {
+  if (!resumeGO) return;
+  resumeGO->SetActive(false);
+  for (const char* label : {"three", "two", "one"}) {
+    GameObject* number = ui::WidgetObject(resumeGO, label);
+    number->transform().SetLocalScale({0, 0, 1});
+    number->GetComponent<ui::Label>()->color.w = 1;
+  }
 }
 
 void MatchController::ActivateColliders(bool on) {

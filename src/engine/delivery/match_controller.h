@@ -348,6 +348,8 @@ class MatchController : public GenericSingleton<MatchController> {
   void EnablePauseCountDown3();
   void CountBeat(const char* label, std::function<void()> next);
   void destroyCountDown();
+  void StopCountDown();
+  void ResetCountDown();
   void ResetFlags();
   void ResetActorsForBowlerType();
   void ResetStrikerAndBowler();
