@@ -52,10 +52,25 @@ void GameMode::InitAnimation(BallAnimationType type) {
   MatchController* mc = MatchController::instance();
   bool postedLater = boundary && mc && mc->overStepBall;
   bool banner = type != BallAnimationType::FreeHit && !Mode(PlayMode::Multiplayer) && canShowAnimation;
-  if (banner && screens)
-    screens->AnimationScreenStartAnimation(static_cast<int>(type));
-  else if (!postedLater)
+  if (banner && screens) {
+    // A tap on pause can land in the very frame the ball is posted: the banner would then stand over the
+    // pause screen, and with time stopped its end would never come. It waits for play to run again.
+    if (isGamePaused)
+      heldBanner_ = type;
+    else
+      StartBanner(type);
+  } else if (!postedLater) {
     Later(&GameMode::AnimationCompleted, 0);
+  }
+}
+
+void GameMode::StartBanner(BallAnimationType type) {
+  heldBanner_.reset();
+  CanPauseGame = false;
+  if (screens) {
+    screens->ScoreBoardHidePause(true);
+    screens->AnimationScreenStartAnimation(static_cast<int>(type));
+  }
 }
 
 void GameMode::ShowDecisionBoard(int image) {

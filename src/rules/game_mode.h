@@ -13,6 +13,7 @@
 // scoring, over and innings end, milestones, the between-ball chain, input and pause, and resume.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -131,6 +132,7 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
 
   // Between balls.
   void InitAnimation(BallAnimationType type);
+  void StartBanner(BallAnimationType type);
   // The engine's banner of a boundary off a front-foot no-ball: 0 four, 1 six.
   void InitAnimation(int banner) override { InitAnimation(static_cast<BallAnimationType>(banner)); }
   void ShowDecisionBoard(int image) override;
@@ -293,6 +295,8 @@ class GameMode : public GenericSingleton<GameMode>, public MatchRules {
   std::string captionText_;    // the replay caption's text now
   bool introPending_ = false;  // an innings start waits for the intro's end
   bool skipShown_ = false, pauseShown_ = false;
+  // A banner asked for while the match stands paused: it starts once play runs again.
+  std::optional<BallAnimationType> heldBanner_;
 };
 
 }  // namespace vc

@@ -56,6 +56,8 @@ void GameMode::Update() {
   if (screens && skip != skipShown_) screens->SkipButtonShow(skip);
   skipShown_ = skip;
   if (GC::ReplayShowing || skipStatus == ReplayKind::stumpingReplay) BlinkActionReplay();
+  // After the resume countdown, when the match's clock runs again.
+  if (heldBanner_ && !isGamePaused && Time::timeScale() > 0) StartBanner(*heldBanner_);
 }
 
 void GameMode::KeysAndTaps() {

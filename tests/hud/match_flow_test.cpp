@@ -9,12 +9,15 @@
 #include "platform/input/input.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
 #include "rules/game_mode.h"
 #include "rules/hud/after_over_summary.h"
 #include "rules/hud/batting_scorecard.h"
 #include "rules/hud/bowling_scorecard.h"
 #include "rules/hud/match_hud.h"
 #include "rules/hud/pause_screen.h"
+#include "rules/hud/result_banners.h"
 #include "rules/hud/score_board.h"
 
 namespace vc::test {
@@ -144,6 +147,62 @@ TEST_F(MatchFlowTest, LosingTheWindowsFocusPausesTheMatchUntilThePlayerResumes) 
   Click(PauseGameScreen::instance(), "resumeBtn");
   EXPECT_FALSE(gm->isGamePaused);
   EXPECT_EQ(gm->deliveriesStarted, deliveries);
+}
+
+// A tap on pause can land in the frame in which the ball is posted. The four's banner must not stand over
+// the pause screen, where it would cover the resume button with time stopped; after the resume the
+// ball ends as any four does: one banner, one overlay, and one next ball.
+TEST_F(MatchFlowTest, AFourPostedAsThePauseOpensKeepsItsBannerForTheResume) {
+  ASSERT_TRUE(ToNextBall());
+  const int deliveries = gm->deliveriesStarted;
+  gm->CanPauseGame = true;
+  ScoreBoard::instance()->pauseGame();
+  gm->UpdateCurrentBall(Boundary(4));
+  Wait(5);
+  EXPECT_FALSE(BoundaryAnimation::instance()->shown()) << "no banner over the pause screen";
+  GameObject* resume = ui::WidgetObject(&PauseGameScreen::instance()->gameObject(), "resumeBtn");
+  const auto corners = resume->GetComponent<ui::RectTransform>()->screenCorners();
+  GameObject* hit = ui::UiSystem::Get().Raycast((corners[0] + corners[2]) / 2.0f);
+  while (hit && hit != resume) hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr;
+  EXPECT_EQ(hit, resume) << "the resume button takes the tap";
+  EXPECT_EQ(gm->deliveriesStarted, deliveries);
+
+  Click(PauseGameScreen::instance(), "resumeBtn");
+  int banners = 0, overlays = 0;
+  bool banner = false, overlay = false;
+  for (int i = 0; i < 60 * 20; ++i) {
+    engine.Tick();
+    banners += !banner && BoundaryAnimation::instance()->shown();
+    overlays += !overlay && InGameLoadingScreen::instance()->shown();
+    banner = BoundaryAnimation::instance()->shown(), overlay = InGameLoadingScreen::instance()->shown();
+  }
+  EXPECT_EQ(banners, 1);
+  EXPECT_EQ(overlays, 1);
+  EXPECT_EQ(gm->deliveriesStarted, deliveries + 1) << "the four's end comes once";
+}
+
+// The pause button is back as the resume countdown runs: a second pause then stops the countdown, and
+// the next resume counts down again and sets the match's clock going, not the clock it found stopped.
+TEST_F(MatchFlowTest, APauseDuringTheResumeCountdownStillResumesTheMatch) {
+  ASSERT_TRUE(ToNextBall());
+  MatchController* mc = MatchController::instance();
+  mc->resumeGO = ui::UiLayout::Load("ui/resume_countdown", *engine.scenes().active());
+  gm->CanPauseGame = true;
+  ScoreBoard::instance()->pauseGame();
+  Click(PauseGameScreen::instance(), "resumeBtn");
+  Wait(0.5f);
+  ASSERT_TRUE(mc->resumeGO->activeSelf()) << "counting down";
+  ScoreBoard::instance()->pauseGame();
+  ASSERT_TRUE(gm->isGamePaused);
+  const float stopped = Time::time();
+  Wait(5);
+  EXPECT_FALSE(mc->resumeGO->activeSelf());
+  EXPECT_EQ(Time::time(), stopped) << "the clock stands still under the pause screen";
+  Click(PauseGameScreen::instance(), "resumeBtn");
+  Wait(4);
+  EXPECT_FALSE(mc->resumeGO->activeSelf());
+  EXPECT_EQ(Time::timeScale(), 1);
+  EXPECT_GT(Time::time(), stopped);
 }
 
 }  // namespace
