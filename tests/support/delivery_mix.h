@@ -92,6 +92,7 @@ struct DeliveryFigures {
     std::printf("contacts within 0.4 of the visible blade: %.1f %% of %d\n", 100.0f * nearBlade / std::max(1, contacts),
                 contacts);
     int weak = 0;
+    for (const auto& [shot, t] : shots) std::printf("  %-44s %5.1f %% of %d\n", shot.c_str(), 100 * t.rate(), t.balls);
     for (const auto& [shot, t] : shots)
       if (t.balls >= 10 && t.rate() < 0.5f) {
         std::printf("  below half: %s %.0f %% of %d\n", shot.c_str(), 100 * t.rate(), t.balls);
