@@ -8,9 +8,9 @@ import sys
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("kill_season", os.path.join(HERE, "..", "..", "tools", "kill_season.py"))
-kill_season = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(kill_season)
+found = importlib.util.spec_from_file_location("kill_season", os.path.join(HERE, "..", "..", "tools", "kill_season.py"))
+kill_season = importlib.util.module_from_spec(found)
+found.loader.exec_module(kill_season)
 
 
 def table(games, stored=True, stage=0):
